@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/base/errors.h"
+#include "engine/base/service.h"
+
+namespace engine {
+
+using Path = std::filesystem::path;
+
+/// A failure's reason names the file. Safe on any thread.
+Result<std::string> ReadFile(const Path& file);
+
+/// The one way to write a file: whatever happens, it holds all of the old content or all of the new.
+/// Missing folders are made. A failure's reason names the file. Safe on any thread.
+Result<> ReplaceFile(const Path& file, std::string_view content);
+
+/// Whether `name` can only mean an entry of the folder that it is joined to.
+bool IsPlainFileName(std::string_view name);
+
+/// Where the player's files live. They need not exist yet.
+class Folders : public Service<Folders> {
+public:
+    /// Puts all of them under `home`, or, when that is empty, where the desktop expects them.
+    explicit Folders(const Path& home);
+
+    const Path persistent;
+    const Path data;
+    const Path documents;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/base/preferences.h"
+
+#include "engine/base/log.h"
+
+namespace engine {
+
+Preferences::Preferences(Path file) : file(std::move(file)) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(this->file, ignored)) return;
+    const Result<std::string> text = ReadFile(this->file);
+    Result<Json> stored = text ? Json::Parse(*text) : Failure{text.Reason()};
+    if (stored && !stored->IsObject()) stored = Failure{"not an object"};
+    if (stored) {
+        values = std::move(*stored);
+    } else {
+        LogError("[Preferences] Ignoring {}: {}", this->file.string(), stored.Reason());
+    }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const std::optional<int64_t> number = values[key].AsInteger();
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const std::optional<double> number = values[key].AsNumber();
+    return number && std::abs(*number) <= std::numeric_limits<float>::max() ? static_cast<float>(*number) : fallback;
+}
+
+std::string Preferences::GetText(std::string_view key, std::string_view fallback) const {
+    return std::string(values[key].AsText().value_or(fallback));
+}
+
+void Preferences::Set(std::string_view key, Json value) {
+    if (values[key] == value) return;
+    values.Set(key, std::move(value));
+    if (const Result<> written = ReplaceFile(file, values.Print(Json::Layout::Indented)); !written) {
+        LogError("[Preferences] {}", written.Reason());
+    }
+}
+
+}  // namespace engine

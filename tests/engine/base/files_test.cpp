@@ -1,0 +1,44 @@
+#include "engine/base/files.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/base/preferences.h"
+#include "support/matchers.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+TEST(ReplaceFile, AWriteThatFailsPartWayLeavesTheOldFileAndNothingElse) {
+    const TemporaryFolder folder;
+    const Path file = folder.Write("deep/file", "old");
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const Result<> written = ReplaceFile(file, "far more than eight bytes");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_THAT(written.Reason(), testing::HasSubstr(file.string()));
+    EXPECT_EQ(*ReadFile(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+    EXPECT_FALSE(ReplaceFile(file / "under_a_file", ""));
+}
+
+TEST(Preferences, OutliveTheRunAndSurviveDamage) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "preferences.json";
+    Preferences(file).Set("volume", 0.3f);
+    EXPECT_EQ(Preferences(file).GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Preferences(file).GetText("volume", "other kind"), "other kind");
+
+    folder.Write("preferences.json", "{\"volume\": ");
+    EXPECT_FALSE(Preferences(file).Has("volume"));
+}
+
+}  // namespace
+}  // namespace engine
