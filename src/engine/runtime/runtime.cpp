@@ -1,0 +1,70 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/base/preferences.h"
+#include "engine/base/random.h"
+#include "engine/base/task_pool.h"
+#include "engine/scene/project.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/type_registry.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+/// Each may rely on those above it.
+struct Runtime::Modules {
+    explicit Modules(const RuntimeOptions& options) : folders(options.home), assets(options.assets) {}
+
+    Folders folders;
+    Preferences preferences{folders.data / "preferences.json"};
+    Assets assets;
+    Project project;
+    TypeRegistry types;
+    TaskPool pool;
+    Clock clock;
+
+    World world;
+    Scheduler scheduler;
+    Scenes scenes;
+};
+
+Runtime::Runtime(const RuntimeOptions& options)
+    : repeatable(options.repeatable), modules(std::make_unique<Modules>(options)) {
+    SeedRandom(options.seed);
+}
+
+Runtime::~Runtime() {
+    modules->world.Shutdown();
+    modules->pool.WaitUntilIdle();
+    modules->assets.Clear();
+}
+
+void Runtime::Frame(float realSeconds) {
+    Modules& m = *modules;
+    m.clock.BeginFrame(realSeconds);
+    if (repeatable) m.pool.WaitUntilIdle();
+    m.scenes.Update();
+    while (m.clock.TakePhysicsStep()) StepPhysics();
+
+    m.world.RunStartHooks();
+    if (repeatable) m.pool.WaitUntilIdle();
+    m.scheduler.Resume(Phase::PoolWork);
+
+    m.world.RunFrameHooks();
+    m.scheduler.Resume(Phase::Frame);
+    m.scheduler.MakeDueCalls();
+    m.world.RunAfterFrameHooks();
+
+    m.scheduler.Resume(Phase::EndOfFrame);
+    m.world.DestroyCondemned();
+    m.scheduler.Sweep();
+    m.world.RethrowContentError();
+}
+
+void Runtime::StepPhysics() {
+    Modules& m = *modules;
+    m.world.RunPhysicsStepHooks();
+    m.scheduler.Resume(Phase::PhysicsStep);
+}
+
+}  // namespace engine

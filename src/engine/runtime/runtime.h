@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/files.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+    Path assets;
+    Path home;  ///< Empty for the desktop's own folders.
+    uint64_t seed = 0;
+    /// Lets pool work finish within each frame, so that a seed and the same input always give the same run.
+    bool repeatable = false;
+};
+
+/// The whole engine: owns every module's service and runs them, frame by frame, in a fixed order.
+/// It starts without a scene. Bad content throws a `ContentError`, from here or from `Frame`.
+class Runtime {
+public:
+    explicit Runtime(const RuntimeOptions& options);
+    ~Runtime();
+
+    void Frame(float realSeconds);
+
+private:
+    struct Modules;
+
+    void StepPhysics();
+
+    bool repeatable;
+    std::unique_ptr<Modules> modules;
+};
+
+}  // namespace engine

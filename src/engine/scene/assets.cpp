@@ -1,0 +1,53 @@
+#include "engine/scene/assets.h"
+
+#include "engine/base/text.h"
+
+namespace engine {
+namespace {
+
+bool StaysInside(std::string_view name) {
+    return std::ranges::all_of(Split(name, "/"), IsPlainFileName);
+}
+
+}  // namespace
+
+Path Assets::PathOf(std::string_view name) const {
+    if (!StaysInside(name)) throw ContentError(name, "not a path inside the assets folder");
+    return folder / name;
+}
+
+bool Assets::Exists(std::string_view name) const {
+    std::error_code ignored;
+    return StaysInside(name) && std::filesystem::is_regular_file(folder / name, ignored);
+}
+
+std::string Assets::ReadBytes(std::string_view name) const {
+    Result<std::string> bytes = ReadFile(PathOf(name));
+    if (!bytes) throw ContentError(bytes.Reason());
+    return std::move(*bytes);
+}
+
+Json Assets::ReadJson(const std::string& name) const {
+    if (const auto found = importers.find(Path(name).extension()); found != importers.end()) return found->second(name);
+    Result<Json> json = Json::Parse(ReadBytes(name));
+    if (!json) throw ContentError(name, json.Reason());
+    return std::move(*json);
+}
+
+const Assets::Cache::value_type& Assets::Fetch(std::type_index type, std::string_view name,
+                                               std::shared_ptr<void> (*load)(const std::string&)) {
+    const auto [entry, isNew] = loaded.try_emplace({type, std::string(name)});
+    if (!isNew) {
+        if (!entry->second) throw ContentError(name, "refers to itself");
+        return *entry;
+    }
+    try {
+        entry->second = load(entry->first.second);
+    } catch (...) {
+        loaded.erase(entry);
+        throw;
+    }
+    return *entry;
+}
+
+}  // namespace engine

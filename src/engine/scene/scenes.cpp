@@ -1,0 +1,90 @@
+#include "engine/scene/scenes.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/builder.h"
+#include "engine/scene/pool_work.h"
+#include "engine/scene/project.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+using Blueprints = Result<std::vector<Blueprint>>;
+
+std::string FileOf(std::string_view scene) {
+    return fmt::format("scenes/{}.json", scene);
+}
+
+}  // namespace
+
+struct Scenes::Request {
+    std::string name;
+    std::shared_ptr<SceneLoad> status = std::make_shared<SceneLoad>();
+    std::optional<PoolWork<Blueprints>> reading;  ///< Only for a load in the background.
+    std::unique_ptr<SceneObject> staging;
+};
+
+Scenes::Scenes() = default;
+
+Scenes::~Scenes() = default;
+
+std::string Scenes::NameAt(int index) {
+    const std::vector<std::string>& names = Project::Get().scenes;
+    if (index >= 0 && index < std::ssize(names)) return names[index];
+    LogError("There is no scene at index {}", index);
+    return {};
+}
+
+bool Scenes::Begin(std::string_view name) {
+    if (!Assets::Get().Exists(FileOf(name))) {
+        LogError("There is no scene \"{}\"", name);
+        return false;
+    }
+    request = std::make_unique<Request>(std::string(name));
+    return true;
+}
+
+void Scenes::Load(std::string_view name) {
+    Begin(name);
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
+    if (!Begin(name)) return std::make_shared<SceneLoad>();
+    request->reading.emplace(
+        OnPool([](const std::string& file) -> Blueprints { return ReadSceneFile(file); }, FileOf(name)));
+    return request->status;
+}
+
+void Scenes::Open(const std::string& name) {
+    Activate(name, *Builder::BuildScene(ReadSceneFile(FileOf(name))));
+}
+
+void Scenes::Update() {
+    if (!request) return;
+    if (!request->reading) return Open(std::exchange(request, nullptr)->name);
+
+    if (!request->staging) {
+        if (!request->reading->IsOver()) return;
+        const Blueprints objects = request->reading->Take();
+        if (!objects) throw ContentError(objects.Reason());
+        request->staging = Builder::BuildScene(*objects);
+        request->status->progress = SceneLoad::ready;
+    } else if (request->status->allowActivation) {
+        const std::unique_ptr<Request> finished = std::move(request);
+        Activate(finished->name, *finished->staging);
+        finished->status->progress = 1;
+        finished->status->done = true;
+    }
+}
+
+void Scenes::Activate(std::string name, SceneObject& staging) {
+    World& world = World::Get();
+    world.DestroyScene();
+    activeName = std::move(name);
+    world.Admit(staging, world.Top());
+    world.RunStartHooks();
+    world.RethrowContentError();
+}
+
+}  // namespace engine

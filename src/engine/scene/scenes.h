@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/service.h"
+
+namespace engine {
+
+class SceneObject;
+
+/// A scene on its way in.
+struct SceneLoad {
+    /// The progress of a scene that is built and only waits to be let in.
+    static constexpr float ready = 0.9f;
+
+    float progress = 0;
+    bool allowActivation = true;
+    bool done = false;
+};
+
+/// Changes the scene. "Name" is the file "scenes/Name.json"; indices are those of the project's list. A change takes
+/// effect at the start of a frame, and a later request replaces an earlier one. Asking for a scene that does not
+/// exist logs an error and changes nothing.
+class Scenes : public Service<Scenes> {
+public:
+    Scenes();
+    ~Scenes();
+
+    const std::string& ActiveName() const { return activeName; }
+    /// Logs an error and gives "" for an index outside the list.
+    static std::string NameAt(int index);
+
+    /// The scene is in play from the next frame.
+    void Load(std::string_view name);
+    std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
+
+    /// Replaces the scene now, up to and including its start hooks. Only between frames; throws a `ContentError`.
+    void Open(const std::string& name);
+    /// Moves a requested change along. Only between frames; throws a `ContentError`.
+    void Update();
+
+private:
+    struct Request;
+
+    bool Begin(std::string_view name);
+    void Activate(std::string name, SceneObject& staging);
+
+    std::string activeName;
+    std::unique_ptr<Request> request;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/scene/type_info.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/source.h"
+
+namespace engine {
+namespace {
+
+/// Searches from the back, so that a type's own member hides the one it inherited.
+const Member* FindMember(std::span<const Member> members, std::string_view name, bool operation) {
+    const auto found = std::find_if(members.rbegin(), members.rend(), [=](const Member& member) {
+        return member.name == name && (member.role == Member::Role::Operation) == operation;
+    });
+    return found == members.rend() ? nullptr : &*found;
+}
+
+}  // namespace
+
+Member& TypeInfo::Add(std::string_view memberName, Member::Role role) {
+    return members.emplace_back(Member{.name = memberName, .role = role});
+}
+
+bool TypeInfo::Is(std::string_view typeName) const {
+    return name == typeName || std::ranges::count(bases, typeName) > 0;
+}
+
+const Member* TypeInfo::FindValue(std::string_view memberName) const {
+    return FindMember(members, memberName, false);
+}
+
+const Member* TypeInfo::FindOperation(std::string_view memberName) const {
+    return FindMember(members, memberName, true);
+}
+
+void TypeInfo::ReadFields(void* self, const Source& fields) const {
+    for (const Json::Member& field : fields.Members()) {
+        const Member* member = FindValue(field.key);
+        if (!member || member->role == Member::Role::State) {
+            fields.Fail(fmt::format("{} has no field \"{}\"", name, field.key));
+        }
+        member->set(self, fields[field.key]);
+    }
+}
+
+void TypeInfo::FinishReading(void* self, const Source& fields) const {
+    try {
+        for (const auto& finish : afterRead) finish(self);
+    } catch (const ContentError& error) {
+        fields.Fail(error.what());
+    }
+}
+
+Json TypeInfo::WriteValues(void* self) const {
+    Json values = Json::Object();
+    for (const Member& member : members) {
+        if (member.get) values.Set(member.name, member.get(self));
+    }
+    return values;
+}
+
+void TypeInfo::Inherit(const TypeInfo& base, void* (*toBase)(void*)) {
+    bases.push_back(base.name);
+    bases.insert(bases.end(), base.bases.begin(), base.bases.end());
+    createdEarly |= base.createdEarly;
+    for (const auto& finish : base.afterRead) {
+        afterRead.emplace_back([&finish, toBase](void* self) { finish(toBase(self)); });
+    }
+    for (const Member& inherited : base.members) {
+        Member& member = members.emplace_back(inherited);
+        if (member.get) member.get = [&inherited, toBase](void* self) { return inherited.get(toBase(self)); };
+        if (member.set) {
+            member.set = [&inherited, toBase](void* self, const Source& value) { inherited.set(toBase(self), value); };
+        }
+        if (member.bind) {
+            member.bind = [&inherited, toBase](std::span<const Source> arguments) -> Member::Call {
+                return [call = inherited.bind(arguments), toBase](void* self) { return call(toBase(self)); };
+            };
+        }
+    }
+}
+
+bool Described::Receive(std::string_view operation, std::span<const Json> arguments) {
+    const Member* member = GetType().FindOperation(operation);
+    if (!member) return false;
+    const std::string place = fmt::format("{}.{}", GetType().name, operation);
+    if (arguments.size() < member->arity) throw ContentError(place, fmt::format("takes {} arguments", member->arity));
+    std::vector<Source> sources;
+    for (const Json& argument : arguments) sources.emplace_back(argument, place);
+    member->bind(sources)(Self());
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/json.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class Component;
+class Source;
+template <class T>
+class Type;
+
+/// One line of a type's description. `self` is always the address of the whole described value.
+struct Member {
+    enum class Role {
+        Field,  ///< Authored in scenes.
+        State,  ///< Public running state.
+        Saved,  ///< A field that saved games hold under `savedKey`.
+        Operation,
+    };
+    /// An operation with its arguments read. Returns the result, or null.
+    using Call = std::function<Json(void* self)>;
+
+    std::string_view name;
+    Role role = Role::Field;
+    std::string_view savedKey;
+    std::function<Json(void* self)> get;
+    std::function<void(void* self, const Source& value)> set;  ///< Empty for state that is only computed.
+    size_t arity = 0;
+    std::function<Call(std::span<const Source> arguments)> bind;  ///< Takes at least `arity` arguments.
+};
+
+/// The hooks that a component type overrides, so that the world visits no others.
+struct Hooks {
+    bool start = false;
+    bool physicsStep = false;
+    bool frame = false;
+    bool afterFrame = false;
+    bool moved = false;
+};
+
+/// The one table behind loading, saving by field name, messages, events and probes. Filled through `Type<T>`.
+class TypeInfo {
+public:
+    std::string_view name;  ///< Without namespaces.
+    std::vector<Member> members;
+    std::vector<std::string_view> bases;
+    std::vector<std::function<void(void* self)>> afterRead;
+    Hooks hooks;
+    bool createdEarly = false;
+    std::unique_ptr<Component> (*create)() = nullptr;
+
+    explicit TypeInfo(void (*fill)(TypeInfo&)) { fill(*this); }
+
+    Member& Add(std::string_view memberName, Member::Role role);
+
+    /// Whether this is the named type or extends it.
+    bool Is(std::string_view typeName) const;
+    const Member* FindValue(std::string_view memberName) const;
+    const Member* FindOperation(std::string_view memberName) const;
+
+    /// Sets the authored fields that the object `fields` lists and leaves the others alone.
+    void ReadFields(void* self, const Source& fields) const;
+    /// Runs the `AfterRead` functions; what they throw is reported at `fields`.
+    void FinishReading(void* self, const Source& fields) const;
+    Json WriteValues(void* self) const;
+
+    /// Takes over the description of a base class, which `toBase` reaches from the whole value.
+    void Inherit(const TypeInfo& base, void* (*toBase)(void*));
+};
+
+/// The description of `T`, made on first use. Defined in "type.h".
+template <class T>
+const TypeInfo& TypeOf();
+
+/// An object or component: something whose members can be reached by name.
+class Described : public Entity {
+public:
+    virtual const TypeInfo& GetType() const = 0;
+
+    /// The `self` that the members of `GetType()` take.
+    void* Self() { return dynamic_cast<void*>(this); }
+
+    /// Calls the named operation if the type has one. One that takes fewer arguments ignores the rest.
+    bool Receive(std::string_view operation, std::span<const Json> arguments);
+};
+
+}  // namespace engine
