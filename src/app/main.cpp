@@ -1,9 +1,11 @@
 #include <chrono>
 #include <random>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/base/log.h"
+#include "engine/input/system_input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 
@@ -12,12 +14,23 @@ namespace {
 using namespace engine;
 
 constexpr int badUsageOrContent = 2;
+constexpr std::chrono::milliseconds minimisedFrame{30};
+
+Resolution ReadSize(const std::string& text) {
+    if (const auto size = ParseResolution(text)) return *size;
+    throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+}
 
 void Play(const RuntimeOptions& options, const std::string& scene) {
     using WallClock = std::chrono::steady_clock;
     Runtime runtime(options);
+    Window& window = Window::Get();
+    SystemInput input(window, Devices::Get());
     Scenes::Get().Open(scene.empty() ? Scenes::NameAt(0) : scene);
-    for (auto last = WallClock::now();;) {
+    for (auto last = WallClock::now(); !window.QuitRequested();) {
+        // Nothing else holds the pace of a window that is not drawn.
+        if (window.IsMinimised()) std::this_thread::sleep_for(minimisedFrame);
+        input.Poll();
         const auto now = WallClock::now();
         runtime.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
     }
@@ -26,10 +39,13 @@ void Play(const RuntimeOptions& options, const std::string& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    RuntimeOptions options{.assets = DUSKARD_ASSETS, .seed = std::random_device{}()};
+    RuntimeOptions options{.assets = DUSKARD_ASSETS, .seed = std::random_device{}(), .openWindow = true};
     std::string scene;
 
     CLI::App app("Duskard, a first-person survival game.");
+    app.add_flag("--touch", options.touch, "Play with the on-screen controls");
+    app.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { options.size = ReadSize(text); }, "Open a window of this size, WxH");
     app.add_option("--scene", scene, "Start in this scene");
     app.add_option("--home", options.home, "Keep saves and settings under this folder");
     app.add_option("--assets", options.assets, "Read the game's content from this folder");
@@ -41,5 +57,8 @@ int main(int argc, char** argv) {
     } catch (const ContentError& error) {
         LogError("{}", error.what());
         return badUsageOrContent;
+    } catch (const DisplayError& error) {
+        LogError("{}", error.what());
+        return EXIT_FAILURE;
     }
 }

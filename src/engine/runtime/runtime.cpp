@@ -3,6 +3,8 @@
 #include "engine/base/preferences.h"
 #include "engine/base/random.h"
 #include "engine/base/task_pool.h"
+#include "engine/input/devices.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/project.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -13,7 +15,8 @@ namespace engine {
 
 /// Each may rely on those above it.
 struct Runtime::Modules {
-    explicit Modules(const RuntimeOptions& options) : folders(options.home), assets(options.assets) {}
+    explicit Modules(const RuntimeOptions& options)
+        : folders(options.home), assets(options.assets), window(options.size, options.openWindow) {}
 
     Folders folders;
     Preferences preferences{folders.data / "preferences.json"};
@@ -22,15 +25,19 @@ struct Runtime::Modules {
     TypeRegistry types;
     TaskPool pool;
     Clock clock;
+    Window window;
+    Devices devices;
 
     World world;
     Scheduler scheduler;
     Scenes scenes;
+    Localization localization;
 };
 
 Runtime::Runtime(const RuntimeOptions& options)
     : repeatable(options.repeatable), modules(std::make_unique<Modules>(options)) {
     SeedRandom(options.seed);
+    modules->devices.touchScreen = options.touch;
 }
 
 Runtime::~Runtime() {
@@ -47,6 +54,7 @@ void Runtime::Frame(float realSeconds) {
     while (m.clock.TakePhysicsStep()) StepPhysics();
 
     m.world.RunStartHooks();
+    m.devices.BeginFrame();
     if (repeatable) m.pool.WaitUntilIdle();
     m.scheduler.Resume(Phase::PoolWork);
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/files.h"
+#include "engine/window/window.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ struct RuntimeOptions {
     uint64_t seed = 0;
     /// Lets pool work finish within each frame, so that a seed and the same input always give the same run.
     bool repeatable = false;
+    bool openWindow = false;
+    std::optional<Resolution> size;  ///< Empty for that of the last run.
+    bool touch = false;              ///< Played with the on-screen controls.
 };
 
 /// The whole engine: owns every module's service and runs them, frame by frame, in a fixed order.

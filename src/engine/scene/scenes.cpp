@@ -83,6 +83,7 @@ void Scenes::Activate(std::string name, SceneObject& staging) {
     world.DestroyScene();
     activeName = std::move(name);
     world.Admit(staging, world.Top());
+    created();
     world.RunStartHooks();
     world.RethrowContentError();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/service.h"
+#include "engine/scene/signal.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ struct SceneLoad {
 /// exist logs an error and changes nothing.
 class Scenes : public Service<Scenes> {
 public:
+    /// Raised for each scene that comes into play, between its creation and its start hooks.
+    Event created;
+
     Scenes();
     ~Scenes();
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/preferences.h"
+#include "engine/base/text.h"
 
 // Last, because it brings in X11's macros.
 #include <SDL_syswm.h>
@@ -13,6 +14,7 @@
 namespace engine {
 namespace {
 
+constexpr auto title = "Duskard";
 constexpr Resolution smallest{320, 200};
 constexpr int longestSide = 16384;
 
@@ -55,12 +57,20 @@ bool SwitchDisplay(SDL_Window* window, Resolution resolution) {
 
 }  // namespace
 
-Window::Window(std::optional<Resolution> size) {
+std::optional<Resolution> ParseResolution(std::string_view text) {
+    const auto parts = Split(text, "x");
+    if (parts.size() != 2) return std::nullopt;
+    const Resolution size{ParseNumber<int>(parts[0]).value_or(0), ParseNumber<int>(parts[1]).value_or(0)};
+    return IsUsable(size) ? std::optional(size) : std::nullopt;
+}
+
+Window::Window(std::optional<Resolution> size, bool open) {
     if (size) {
         resolution = *size;
     } else {
         Recall();
     }
+    if (open) Open();
     NoteSize();
 }
 
@@ -71,11 +81,11 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Open(const std::string& title) {
+void Window::Open() {
     // The renderer can only attach to an X11 window.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DisplayError("There is no display to open a window on.");
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, resolution.width,
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, resolution.width,
                               resolution.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -83,7 +93,6 @@ void Window::Open(const std::string& title) {
     }
     SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
     if (mode != ScreenMode::Windowed) Apply();
-    NoteSize();
 }
 
 unsigned long Window::NativeHandle() const {

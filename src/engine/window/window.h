@@ -28,22 +28,23 @@ struct Resolution {
     auto operator<=>(const Resolution&) const = default;
 };
 
+/// Reads "1280x720". Nothing for other text, or for a size that no window can have.
+std::optional<Resolution> ParseResolution(std::string_view text);
+
 /// No window can be shown. The message is one sentence for the player.
 class DisplayError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
 };
 
-/// The game's window. Until it is opened, and in tests it never is, it keeps a size and a mode all the same.
+/// The game's window. One that is not open keeps a size and a mode all the same.
 class Window : public Service<Window> {
 public:
     /// Takes the size and mode of the last run from the preferences. A size given here asks for a plain window of
-    /// that size instead, for this run only.
-    explicit Window(std::optional<Resolution> size = {});
+    /// that size instead, for this run only. Opening may throw a DisplayError.
+    explicit Window(std::optional<Resolution> size = {}, bool open = false);
     ~Window();
 
-    /// Throws DisplayError.
-    void Open(const std::string& title);
     bool IsOpen() const { return window != nullptr; }
     /// The X11 window that the renderer draws into.
     unsigned long NativeHandle() const;
@@ -74,6 +75,7 @@ public:
     void Handle(const SDL_Event& event);
 
 private:
+    void Open();
     void Recall();
     void Remember() const;
     void Apply();
