@@ -5,6 +5,7 @@
 #include "engine/base/task_pool.h"
 #include "engine/input/devices.h"
 #include "engine/localization/localization.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/project.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -27,6 +28,7 @@ struct Runtime::Modules {
     Clock clock;
     Window window;
     Devices devices;
+    Renderer renderer;
 
     World world;
     Scheduler scheduler;
@@ -63,6 +65,7 @@ void Runtime::Frame(float realSeconds) {
     m.scheduler.MakeDueCalls();
     m.world.RunAfterFrameHooks();
 
+    m.renderer.DrawFrame();
     m.scheduler.Resume(Phase::EndOfFrame);
     m.world.DestroyCondemned();
     m.scheduler.Sweep();

@@ -1,0 +1,14 @@
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec2 uv;
+in vec4 tint;
+
+#ifdef CUTOUT
+uniform sampler2D albedoMap;
+#endif
+
+void main() {
+#ifdef CUTOUT
+    if (texture(albedoMap, uv).a < 0.5) discard;
+#endif
+}

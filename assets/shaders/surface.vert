@@ -1,0 +1,55 @@
+in vec3 vertex;
+in vec3 normal;
+in vec2 uv0;
+in vec4 colour;
+#ifdef SKINNED
+in vec4 blendIndices;
+in vec4 blendWeights;
+#else
+in float uv1;  // The number of the instance.
+#endif
+
+uniform float flipY;
+uniform mat4 viewProjection;
+uniform vec4 uvTransform;  // Scale, then offset.
+// Per bone: three rows of its matrix. Per instance: three rows, then where its box pattern is anchored.
+uniform vec4 placements[192];
+
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec2 uv;
+out vec4 tint;
+
+#include "common.glsl"
+
+mat3x4 Placement(int first) {
+    return mat3x4(placements[first], placements[first + 1], placements[first + 2]);
+}
+
+void main() {
+#ifdef SKINNED
+    ivec4 bones = ivec4(blendIndices) * 3;
+    vec4 weights = blendWeights / dot(blendWeights, vec4(1));
+    mat3x4 rows = Placement(bones.x) * weights.x + Placement(bones.y) * weights.y + Placement(bones.z) * weights.z +
+                  Placement(bones.w) * weights.w;
+#else
+    int first = int(uv1) * 4;
+    mat3x4 rows = Placement(first);
+#endif
+    mat3 axes = transpose(mat3(rows));
+    vec3 squaredScale = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
+    worldPosition = vec4(vertex, 1) * rows;
+    worldNormal = normalize(axes * (normal / max(squaredScale, 1e-12)));
+
+#ifdef BOX
+    vec3 metres = vertex * sqrt(squaredScale) + placements[first + 3].xyz;
+    vec3 right = abs(normal.y) > 0.5 ? vec3(1, 0, 0) : cross(normal, vec3(0, 1, 0));
+    uv = vec2(dot(metres, right), dot(metres, cross(normal, right)));
+#else
+    uv = uv0;
+#endif
+    uv = uv * uvTransform.xy + uvTransform.zw;
+    tint = vec4(ToLinear(colour.rgb), colour.a);
+    gl_Position = viewProjection * vec4(worldPosition, 1);
+    gl_Position.y *= flipY;
+}

@@ -1,0 +1,60 @@
+#include "engine/render/gpu/image.h"
+
+#include <string>
+#include <utility>
+
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreRenderTexture.h>
+#include <OgreTextureManager.h>
+
+namespace engine::gpu {
+namespace {
+
+Ogre::TexturePtr CreateTexture(int width, int height, int mipmaps, Ogre::PixelFormat format, int usage, int samples) {
+    static unsigned count = 0;  // OGRE wants every resource to have a name of its own.
+    return Ogre::TextureManager::getSingleton().createManual("image" + std::to_string(count++), Ogre::RGN_DEFAULT,
+                                                             Ogre::TEX_TYPE_2D, width, height, mipmaps, format, usage,
+                                                             nullptr, false, samples);
+}
+
+Ogre::PixelFormat ToOgre(Format format) {
+    switch (format) {
+        case Format::Bytes: return Ogre::PF_BYTE_RGBA;
+        case Format::HalfFloats: return Ogre::PF_FLOAT16_RGBA;
+        case Format::Depth: return Ogre::PF_DEPTH16;
+    }
+    return Ogre::PF_UNKNOWN;
+}
+
+}  // namespace
+
+Image Image::ForPixels(int width, int height) {
+    return {CreateTexture(width, height, Ogre::MIP_UNLIMITED, Ogre::PF_BYTE_RGBA, Ogre::TU_DEFAULT, 0), width, height};
+}
+
+Image Image::ForDrawing(int width, int height, Format format, int samples) {
+    Image image{CreateTexture(width, height, 0, ToOgre(format), Ogre::TU_RENDERTARGET, samples), width, height};
+    image.texture->getBuffer()->getRenderTarget()->addViewport(nullptr);
+    return image;
+}
+
+Image::Image(Ogre::TexturePtr texture, int width, int height)
+    : texture(std::move(texture)), width(width), height(height) {}
+
+Image& Image::operator=(Image&& other) noexcept {
+    std::swap(texture, other.texture);
+    width = other.width;
+    height = other.height;
+    return *this;
+}
+
+Image::~Image() {
+    if (texture) Ogre::TextureManager::getSingleton().remove(texture);
+}
+
+void Image::Upload(std::span<const std::uint8_t> rgba) {
+    auto* pixels = const_cast<std::uint8_t*>(rgba.data());  // A pixel box has no read-only form.
+    texture->getBuffer()->blitFromMemory(Ogre::PixelBox(width, height, 1, Ogre::PF_BYTE_RGBA, pixels));
+}
+
+}  // namespace engine::gpu

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include <OgrePrerequisites.h>
+#include <OgreSharedPtr.h>
+
+namespace engine::gpu {
+
+enum class Format {
+    Bytes,       ///< RGBA, eight bits each.
+    HalfFloats,  ///< RGBA, for light that has not been tone mapped yet.
+    Depth,
+};
+
+/// A texture on the graphics card. Row 0 is the top row, also in images that are drawn into.
+class Image {
+public:
+    /// An image to fill with Upload.
+    static Image ForPixels(int width, int height);
+    /// An image to draw into; `samples` above 1 asks for multisampling.
+    static Image ForDrawing(int width, int height, Format format, int samples = 0);
+
+    Image(Image&&) = default;
+    Image& operator=(Image&& other) noexcept;
+    ~Image();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    /// Replaces every pixel; `rgba` has the image's size.
+    void Upload(std::span<const std::uint8_t> rgba);
+
+private:
+    friend class Device;
+    Image(Ogre::TexturePtr texture, int width, int height);
+
+    Ogre::TexturePtr texture;
+    int width;
+    int height;
+};
+
+}  // namespace engine::gpu

@@ -1,0 +1,91 @@
+#include "engine/render/pipeline/batcher.h"
+
+#include <bit>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+/// Every pixel of a batch pays for all of its lamps, so a batch takes on others only up to this many.
+constexpr int mostSharedLamps = 4;
+
+bool IsSkinned(const DrawItem& item) {
+    return item.mesh && !item.mesh->bones.empty();
+}
+
+bool IsMirrored(const DrawList& list, const DrawItem& item) {
+    const Vec4* rows = &list.placements[item.placement];
+    return Dot(Cross(rows[0], rows[1]), rows[2]) < 0;
+}
+
+auto Likeness(const Batcher::Entry& entry) {
+    const DrawItem& item = *entry.item;
+    return std::tuple(item.material, item.mesh, item.firstIndex, item.indexCount, entry.mirrored);
+}
+
+bool CanJoin(const Batcher::Batch& batch, const Batcher::Entry& entry) {
+    const LampSet lamps = batch.lamps | entry.lamps;
+    return !batch.blended && !IsSkinned(*entry.item) && Likeness(batch.entries.front()) == Likeness(entry) &&
+           batch.entries.size() < gpu::maxInstances &&
+           (lamps == batch.lamps || std::popcount(lamps) <= mostSharedLamps);
+}
+
+}  // namespace
+
+std::span<const Batcher::Batch> Batcher::Arrange(const DrawList& list, std::span<const LampSet> lamps, Vec3 eye) {
+    quads.Upload(list.vertices, list.indices);
+
+    entries.clear();
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        const float distance = Distance(eye, glm::clamp(eye, item.bounds.min, item.bounds.max));
+        entries.push_back({&item, lamps.empty() ? 0 : lamps[i], distance, IsMirrored(list, item)});
+    }
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(Likeness(entry), entry.distance); });
+
+    batches.clear();
+    for (const Entry& entry : entries) {
+        if (!batches.empty() && CanJoin(batches.back(), entry)) {
+            Batch& batch = batches.back();
+            batch.entries = {batch.entries.data(), batch.entries.size() + 1};
+            batch.lamps |= entry.lamps;
+        } else {
+            batches.push_back({{&entry, 1}, entry.lamps, entry.distance, entry.item->material->IsBlended()});
+        }
+    }
+    std::ranges::sort(batches, {}, [](const Batch& batch) {
+        return std::tuple(batch.blended, batch.blended ? -batch.distance : batch.distance, &batch.Item());
+    });
+    return batches;
+}
+
+gpu::Program& Batcher::Begin(const Batch& batch, std::string_view fragment, std::uint32_t features,
+                             gpu::DrawState state) {
+    const DrawItem& item = batch.Item();
+    if (IsSkinned(item)) features |= feature::skinned;
+    if (item.mesh && item.mesh->tilesByScale) features |= feature::box;
+    if (item.material->blend == Material::Blend::Cutout) features |= feature::cutout;
+    if (state.cull == gpu::Cull::Back && batch.entries.front().mirrored) state.cull = gpu::Cull::Front;
+
+    gpu::Program& program = studio.shaders.Find("surface", fragment, features);
+    studio.device.Use(program, state);
+    program.Set("uvTransform", Vec4(item.material->tiling, item.material->offset));
+    const Texture* albedo = item.albedo ? item.albedo : item.material->albedo.Get();
+    studio.device.Bind("albedoMap", studio.uploads.LimitedImageOf(albedo), gpu::Sampling::Repeat);
+    return program;
+}
+
+void Batcher::Draw(const DrawList& list, const Batch& batch, gpu::Program& program) {
+    const DrawItem& item = batch.Item();
+    const size_t rows = IsSkinned(item) ? item.mesh->bones.size() * DrawList::boneRows : DrawList::placementRows;
+    placements.clear();
+    for (const Entry& entry : batch.entries) {
+        const auto first = list.placements.begin() + entry.item->placement;
+        placements.insert(placements.end(), first, first + rows);
+    }
+    program.Set("placements", placements);
+    studio.device.Draw(item.mesh ? studio.uploads.GeometryOf(*item.mesh) : quads, item.firstIndex, item.indexCount,
+                       static_cast<int>(batch.entries.size()));
+}
+
+}  // namespace engine

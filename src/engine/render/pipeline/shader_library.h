@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/render/gpu/program.h"
+
+namespace engine {
+
+/// Macros that choose a variant of a shader. They combine as bits.
+namespace feature {
+enum : std::uint32_t {
+    skinned = 1 << 0,
+    box = 1 << 1,
+    normalMap = 1 << 2,
+    emissionMap = 1 << 3,
+    unlit = 1 << 4,
+    doubleSided = 1 << 5,
+    cutout = 1 << 6,
+    transparent = 1 << 7,
+    additive = 1 << 8,
+    sun = 1 << 9,
+    bloom = 1 << 10,
+    aberration = 1 << 11,
+    backdrop = 1 << 12,
+};
+}
+
+/// Compiles the programs in assets/shaders when they are first needed.
+class ShaderLibrary {
+public:
+    /// Pairs <vertex>.vert with <fragment>.frag. Throws ContentError.
+    gpu::Program& Find(std::string_view vertex, std::string_view fragment, std::uint32_t features = 0, int pass = 0);
+
+private:
+    std::map<std::tuple<std::string, std::string, std::uint32_t, int>, std::unique_ptr<gpu::Program>, std::less<>>
+        programs;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/overlay.h"
+#include "engine/render/quality.h"
+#include "engine/render/roster.h"
+
+namespace engine {
+
+class Pipeline;
+
+/// Draws each frame into the window, if one is open. Its components keep all their state without.
+class Renderer : public Service<Renderer> {
+public:
+    Quality quality;
+
+    /// Registers the module's components and lets models be placed as templates. Throws DisplayError.
+    Renderer();
+    ~Renderer();
+
+    /// Tells visibility listeners what has changed, and draws.
+    void DrawFrame();
+
+    /// Saves this frame as a PNG when it is drawn, on the task pool. Failure, or having no window, is logged.
+    void SaveScreenshot(Path file);
+    /// Draws the picture again as things stand and returns it. Fails without a window.
+    Result<Bitmap> Capture();
+    /// How many draw calls the last picture took.
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    void TellVisibilityListeners();
+    void WriteScreenshots();
+    void Draw();
+
+    Roster roster;
+    Overlay overlay;
+    std::unique_ptr<Pipeline> pipeline;
+    std::vector<Path> screenshots;
+    int drawCalls = 0;
+};
+
+}  // namespace engine
