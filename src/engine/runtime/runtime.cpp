@@ -11,6 +11,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ struct Runtime::Modules {
     Window window;
     Devices devices;
     Renderer renderer;
+    Ui ui;
 
     World world;
     Scheduler scheduler;
@@ -57,6 +59,7 @@ void Runtime::Frame(float realSeconds) {
 
     m.world.RunStartHooks();
     m.devices.BeginFrame();
+    m.ui.HandleInput();
     if (repeatable) m.pool.WaitUntilIdle();
     m.scheduler.Resume(Phase::PoolWork);
 
@@ -65,6 +68,7 @@ void Runtime::Frame(float realSeconds) {
     m.scheduler.MakeDueCalls();
     m.world.RunAfterFrameHooks();
 
+    m.ui.Draw();
     m.renderer.DrawFrame();
     m.scheduler.Resume(Phase::EndOfFrame);
     m.world.DestroyCondemned();

@@ -1,0 +1,38 @@
+#include "engine/ui/ui_actions.h"
+
+#include "engine/input/devices.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+void UiActions::Read() {
+    const Devices& devices = Devices::Get();
+    const Pad* pad = devices.CurrentPad();
+    const auto held = [&](Key key, PadButton button) -> int { return devices.Held(key) || (pad && pad->Held(button)); };
+    const auto pressed = [&](PadButton button) { return pad && pad->WentDown(button); };
+
+    navigateBefore = navigate;
+    navigate = Vec2(held(Key::RightArrow, PadButton::DpadRight) - held(Key::LeftArrow, PadButton::DpadLeft),
+                    held(Key::UpArrow, PadButton::DpadUp) - held(Key::DownArrow, PadButton::DpadDown));
+    navigateTab = pressed(PadButton::RightShoulder) - pressed(PadButton::LeftShoulder);
+    submit = devices.WentDown(Key::Enter) || devices.WentDown(Key::NumpadEnter) || pressed(PadButton::South);
+    cancel = devices.WentDown(Key::Backspace) || pressed(PadButton::East);
+    apply = devices.WentDown(Key::LeftShift) || devices.WentDown(Key::RightShift) || pressed(PadButton::West);
+    inventoryMove = pressed(PadButton::North);
+}
+
+Vec2 UiActions::NewlyPressed() const {
+    return {navigate.x != navigateBefore.x ? navigate.x : 0, navigate.y != navigateBefore.y ? navigate.y : 0};
+}
+
+void UiActions::SendTo(SceneObject& object) const {
+    if (navigate != navigateBefore) object.Send("OnNavigate", {navigate});
+    if (NewlyPressed() != Vec2()) object.Send("OnNavigateAlt", {NewlyPressed()});
+    if (navigateTab != 0) object.Send("OnNavigateTab", {navigateTab});
+    if (submit) object.Send("OnSubmit");
+    if (cancel) object.Send("OnCancel");
+    if (apply) object.Send("OnApply");
+    if (inventoryMove) object.Send("OnInventoryMove");
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/maths.h"
+
+namespace engine {
+
+class SceneObject;
+
+/// The interface's fixed action map as this frame sees it. The flags are set in the frame of the press.
+struct UiActions {
+    Vec2 navigate;  ///< Arrow keys, directional pad: -1, 0 or 1 in each direction, +y up.
+    Vec2 navigateBefore;
+    int navigateTab = 0;         ///< The left shoulder is -1, the right one 1.
+    bool submit = false;         ///< Enter, south button.
+    bool cancel = false;         ///< Backspace, east button.
+    bool apply = false;          ///< Either Shift, west button.
+    bool inventoryMove = false;  ///< North button.
+
+    void Read();
+    /// The part of `navigate` that was pressed in this frame.
+    Vec2 NewlyPressed() const;
+    void SendTo(SceneObject& object) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/ui/ui_root.h"
+
+#include "engine/scene/type.h"
+#include "engine/ui/ui.h"
+#include "engine/window/window.h"
+
+namespace engine {
+
+void UiRoot::Describe(Type<UiRoot>& type) {
+    type.Field("order", &UiRoot::order);
+    type.CreateEarly();
+}
+
+float UiRoot::Scale() {
+    const Vec2 ratio = Window::Get().Size() / referenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+void UiRoot::OnCreate() {
+    CoverScreen();
+    AnchorDescendants(Object());
+}
+
+/// The inactive ones too: a menu is often put somewhere just before it is shown.
+void UiRoot::AnchorDescendants(const SceneObject& object) {
+    for (SceneObject* child : object.Children()) {
+        UiRect::Of(*child).FollowParent();
+        AnchorDescendants(*child);
+    }
+}
+
+void UiRoot::OnEnable() {
+    Ui::Get().roots.push_back(this);
+}
+
+void UiRoot::OnDisable() {
+    std::erase(Ui::Get().roots, this);
+}
+
+void UiRoot::LayOut() {
+    CoverScreen();
+    Rect().ArrangeChildren(horizontal);
+    Rect().ArrangeChildren(vertical);
+}
+
+void UiRoot::CoverScreen() {
+    const Vec2 screen = Window::Get().Size();
+    Rect().actualSize = screen / Scale();
+    Object().SetPosition(Vec3(screen * Rect().Pivot(), 0));
+    Object().SetLocalScale(Vec3(Scale()));
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/ui/ui_group.h"
+#include "engine/ui/ui_joystick.h"
+#include "engine/ui/ui_test.h"
+
+namespace engine {
+namespace {
+
+std::string heard;
+
+class Ear : public Component, public PressListener, public HoverListener, public DropListener {
+public:
+    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+    void OnPointerDown(const PointerEvent&) override { Note("down"); }
+    void OnPointerUp(const PointerEvent&) override { Note("up"); }
+    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+    void OnDrop(const PointerEvent& event) override { Note("gets-" + event.dragged->name); }
+
+private:
+    void Note(const std::string& what) const { heard += Object().name + "." + what + " "; }
+};
+
+class Piece : public Component, public DragListener {
+public:
+    void OnBeginDrag(const PointerEvent&) override { Find<UiGroup>()->catchesPointer = false; }
+    void OnDrag(const PointerEvent& event) override { Object().SetPosition(Vec3(event.position, 0)); }
+    void OnEndDrag(const PointerEvent&) override { heard += "end "; }
+};
+
+class UiPointerTest : public UiTest {
+protected:
+    UiPointerTest() {
+        TypeRegistry::Get().Add<Ear, Piece>();
+        Show(R"([
+            {"name": "A", "components": {"UiRect": {"anchor": "Top"}, "Ear": {}},
+             "children": [{"name": "Piece", "components": {"UiRect": {}, "UiImage": {}, "UiGroup": {}, "Piece": {}}}]},
+            {"name": "B", "components": {"UiRect": {"anchor": "Right"}, "Ear": {}}},
+            {"template": "templates/ui/joystick.json"}])");
+        heard.clear();
+    }
+
+    static std::string Heard() { return std::exchange(heard, {}); }
+};
+
+TEST_F(UiPointerTest, AClickNeedsBothEndsOnTheElementAndSurvivesAWobble) {
+    Drag(Middle("Ui/A"), Middle("Ui/A") + 3.f);
+    EXPECT_EQ(Heard(), "A.enter A.down A.up A.click ");
+    Drag(Middle("Ui/B"), {900, 500});
+    EXPECT_EQ(Heard(), "A.exit B.enter B.down B.exit B.up ");
+}
+
+TEST_F(UiPointerTest, DraggingCancelsThePressAndDropsOnWhatLiesBeneath) {
+    Drag(Middle("Ui/A"), Middle("Ui/B"));
+    EXPECT_EQ(Heard(), "A.enter A.down A.up A.exit B.enter B.gets-Piece end ");
+}
+
+TEST_F(UiPointerTest, ADragEndsWhenItsPanelClosesAndTheCursorIsCaptured) {
+    Point(Middle("Ui/A"));
+    Set(Key::MouseLeft, true);
+    Point({900, 500});
+    Heard();
+    At("Ui/A").SetActive(false);
+    Devices::Get().cursorLocked = true;
+    RunFrames();
+    Set(Key::MouseLeft, false);
+    Click(Middle("Ui/B"));
+    EXPECT_EQ(Heard(), "end ");
+}
+
+TEST_F(UiPointerTest, WhatIsHeldMayBeDestroyed) {
+    Finger(0, true, Middle("Ui/A"));
+    Finger(0, true, {900, 500});
+    At("Ui/A").Destroy();
+    RunFrames();
+    Heard();
+    Finger(0, true, Middle("Ui/B"));
+    Finger(0, false, Middle("Ui/B"));
+    EXPECT_EQ(Heard(), "B.enter B.exit ");
+}
+
+TEST_F(UiPointerTest, EachFingerWorksItsOwnElement) {
+    const UiJoystick& stick = At<UiJoystick>("Ui/Joystick");
+    const Vec2 center = Middle("Ui/Joystick");
+    Finger(0, true, center);
+    Finger(1, true, Middle("Ui/B"));
+    Finger(0, true, center + Vec2(0, 600));
+    Finger(2, true, center + Vec2(90, 0));
+    Finger(2, false, center);
+    Finger(1, false, Middle("Ui/B"));
+    EXPECT_EQ(Heard(), "B.enter B.down B.up B.click B.exit ");
+    EXPECT_EQ(stick.Value(), Vec2(0, 1));
+    At("Ui/Joystick").SetActive(false);
+    EXPECT_EQ(stick.Value(), Vec2(0));
+}
+
+}  // namespace
+}  // namespace engine
