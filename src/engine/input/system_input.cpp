@@ -1,7 +1,6 @@
 #include "engine/input/system_input.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <SDL.h>
 
@@ -81,9 +80,8 @@ void SystemInput::Handle(const SDL_Event& event) {
 }
 
 void SystemInput::HandleMouseMotion(const SDL_Event& event) {
-    const bool jump = std::exchange(skipMotion, false);
     const Vec2 position(event.motion.x, window.Height() - 1 - event.motion.y);
-    devices.MoveMouse(position, jump ? Vec2{0} : Vec2(event.motion.xrel, -event.motion.yrel));
+    devices.MoveMouse(position, justCaptured ? Vec2{0} : Vec2(event.motion.xrel, -event.motion.yrel));
 }
 
 void SystemInput::HandleFinger(const SDL_Event& event) {
@@ -130,11 +128,10 @@ void SystemInput::ClosePad(int id) {
 
 void SystemInput::UpdateCursor() {
     const bool capture = devices.CursorCaptured() && window.HasFocus();
+    justCaptured = capture && !captured;
     if (capture != captured) {
         captured = capture;
         SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
-        // Capturing moves the cursor, which may be reported as if the player had.
-        skipMotion = capture;
     }
     const bool visible = devices.cursorVisible || devices.touchScreen || !window.HasFocus();
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);

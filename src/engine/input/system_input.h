@@ -39,7 +39,7 @@ private:
     Devices& devices;
     std::vector<std::optional<std::int64_t>> fingers;  ///< The system's id of each finger, indexed by ours.
     bool captured = false;
-    bool skipMotion = false;
+    bool justCaptured = false;  ///< Capturing moves the cursor, which may be reported as if the player had.
 };
 
 }  // namespace engine

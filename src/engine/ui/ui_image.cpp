@@ -67,13 +67,16 @@ void UiImage::Draw(Overlay& overlay, const ShownElement& element) {
 
     // Borders too thick for the box get thinner together, so that corners keep their shape.
     const Vec2 room = box.Size() / glm::max(Total(border), 1e-3f);
-    const UiBox inner = Inset(box, border * std::min({spriteScale, room.x, room.y}));
+    const float borderScale = std::min({spriteScale, room.x, room.y});
+    const UiBox inner = Inset(box, border * borderScale);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const UiBox slice = Slice(box, inner, column, row);
             const UiBox shown = slice.Intersection(filled);
             if (shown.IsEmpty()) continue;
-            const UiBox source = Slice(pixels, Inset(pixels, border), column, row);
+            UiBox source = Slice(pixels, Inset(pixels, border), column, row);
+            // Squeezing an edge along its length would blur it across as well, so it is cut short instead.
+            if (border != UiInsets()) source.max = glm::min(source.max, source.min + slice.Size() / borderScale);
             const UiBox sourceShown{source.min, source.At(shown.Size() / slice.Size())};
             AddQuad(overlay, style, toScreen, shown, ToUv(sourceShown, pixels.max));
         }
