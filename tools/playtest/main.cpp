@@ -1,0 +1,82 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/base/text.h"
+#include "playtest/session.h"
+#include "support/temporary_folder.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+enum ExitCode { passed = 0, failed = 1, badUsageOrContent = 2 };
+
+const Command& CommandFor(const Commands& commands, const Line& line) {
+    const auto found = commands.find(line.command);
+    if (found == commands.end()) throw BadScript("there is no such command");
+    const std::string_view usage = found->second.usage;
+    const size_t most = Split(usage, " ").size();
+    const size_t least = most - std::ranges::count(usage, '[');
+    if (line.arguments.size() < least || (line.arguments.size() > most && !usage.ends_with("...]"))) {
+        throw BadScript(fmt::format("usage: {} {}", line.command, usage));
+    }
+    return found->second;
+}
+
+ExitCode Play(const Path& script, const Options& options) {
+    Commands commands;
+    AddProbeCommands(commands);
+
+    std::vector<Line> lines;
+    const Line* current = nullptr;
+    const auto report = [&current](const std::exception& error, ExitCode code) {
+        LogError("{}{}", current ? fmt::format("{}: {}: ", current->place, current->text) : "", error.what());
+        return code;
+    };
+    try {
+        lines = ReadScript(script);
+        // A slip on the last line should not cost the whole run.
+        for (const Line& line : lines) CommandFor(commands, *(current = &line));
+        current = nullptr;
+
+        Session session(options);
+        session.CheckLog();
+        for (const Line& line : lines) {
+            current = &line;
+            CommandFor(commands, line).run(session, line);
+            session.CheckLog();
+        }
+        return passed;
+    } catch (const BadScript& error) {
+        return report(error, badUsageOrContent);
+    } catch (const ContentError& error) {
+        return report(error, badUsageOrContent);
+    } catch (const std::exception& error) {
+        return report(error, failed);
+    }
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+    engine::Path script;
+    playtest::Options options{.runtime = {.assets = DUSKARD_ASSETS, .repeatable = true}};
+
+    CLI::App app("Plays Duskard from a script. The language is described in docs/playtest.md.");
+    app.add_option("script", script, "The script to play")->required();
+    app.add_option("--scene", options.scene, "Start in this scene");
+    app.add_option("--seed", options.runtime.seed, "Seed for all chance");
+    app.add_flag("--strict", options.strict, "Fail when an error is logged");
+    app.add_option("--home", options.runtime.home, "Keep saves and settings under this folder, not a temporary one");
+    app.add_option("--assets", options.runtime.assets, "Read the game's content from this folder");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? playtest::passed : playtest::badUsageOrContent;
+    }
+
+    std::optional<TemporaryFolder> home;
+    if (options.runtime.home.empty()) options.runtime.home = home.emplace().path;
+    return playtest::Play(script, options);
+}
