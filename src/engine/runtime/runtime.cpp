@@ -5,6 +5,8 @@
 #include "engine/base/task_pool.h"
 #include "engine/input/devices.h"
 #include "engine/localization/localization.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/project.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +29,8 @@ struct Runtime::Modules {
     TypeRegistry types;
     TaskPool pool;
     Clock clock;
+    Physics physics;
+    Navigation navigation;
     Window window;
     Devices devices;
     Renderer renderer;
@@ -41,6 +45,8 @@ struct Runtime::Modules {
 Runtime::Runtime(const RuntimeOptions& options)
     : repeatable(options.repeatable), modules(std::make_unique<Modules>(options)) {
     SeedRandom(options.seed);
+    RegisterPhysicsTypes(modules->types);
+    RegisterNavigationTypes(modules->types);
     modules->devices.touchScreen = options.touch;
 }
 
@@ -56,6 +62,7 @@ void Runtime::Frame(float realSeconds) {
     if (repeatable) m.pool.WaitUntilIdle();
     m.scenes.Update();
     while (m.clock.TakePhysicsStep()) StepPhysics();
+    m.physics.Interpolate(m.clock.PhysicsFraction());
 
     m.world.RunStartHooks();
     m.devices.BeginFrame();
@@ -64,6 +71,7 @@ void Runtime::Frame(float realSeconds) {
     m.scheduler.Resume(Phase::PoolWork);
 
     m.world.RunFrameHooks();
+    m.navigation.Update();
     m.scheduler.Resume(Phase::Frame);
     m.scheduler.MakeDueCalls();
     m.world.RunAfterFrameHooks();
@@ -78,7 +86,9 @@ void Runtime::Frame(float realSeconds) {
 
 void Runtime::StepPhysics() {
     Modules& m = *modules;
+    m.physics.BeginStep();
     m.world.RunPhysicsStepHooks();
+    m.physics.Step();
     m.scheduler.Resume(Phase::PhysicsStep);
 }
 

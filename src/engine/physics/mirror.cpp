@@ -1,0 +1,67 @@
+#include "engine/physics/mirror.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid.h"
+
+namespace engine::collision {
+namespace {
+
+/// The visit may add to the list.
+template <class T, class Visit>
+void ForEachAlive(const std::vector<Ref<T>>& list, Visit visit) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (T* alive = list[i].Get()) std::invoke(visit, *alive);
+    }
+}
+
+}  // namespace
+
+void Mirror::Queue(Collider& collider) {
+    changedColliders.emplace_back(collider);
+}
+void Mirror::Queue(Body& body) {
+    changedBodies.emplace_back(body);
+}
+
+Space& Mirror::Flush() {
+    ForEachAlive(changedBodies, &Body::JoinSimulation);
+    ForEachAlive(changedColliders, &Collider::Sync);
+    ForEachAlive(changedBodies, &Body::Reshape);
+    ForEachAlive(changedBodies, &Body::FollowObject);
+    ForEachAlive(changedBodies, &Body::LinkJoints);
+    ForEachAlive(changedBodies, [](Body& body) { body.queued = false; });
+    changedColliders.clear();
+    changedBodies.clear();
+    return space;
+}
+
+void Mirror::Simulate(float duration) {
+    Flush();
+    for (Rigid* rigid : space.rigids) rigid->BeforeStep(duration);
+    space.dynamics.Step(duration);
+    moving.clear();
+    for (Rigid* rigid : space.rigids) {
+        if (!rigid->Bullet().isActive()) continue;
+        rigid->AfterStep();
+        moving.emplace_back(rigid->owner);
+    }
+}
+
+void Mirror::Show(float fraction) {
+    if (!changedBodies.empty()) Flush();
+    showing = true;
+    ForEachAlive(moving, [this](Body& body) { QueueShow(body); });
+    for (size_t i = 0; i < toShow.size(); ++i) {
+        toShow[i]->Show(fraction);
+        toShow[i]->awaitingShow = false;
+    }
+    toShow.clear();
+    showing = false;
+}
+
+void Mirror::QueueShow(Body& body) {
+    if (!std::exchange(body.awaitingShow, true)) toShow.push_back(&body);
+}
+
+}  // namespace engine::collision

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory_resource>
+
+#include "engine/base/service.h"
+#include "engine/physics/space.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine::collision {
+
+inline btTransform PoseOf(const SceneObject& object) {
+    return ToBullet(object.Position(), object.Rotation());
+}
+inline btTransform ParentPoseOf(const SceneObject& object) {
+    const Ref<SceneObject> parent = object.Parent();
+    return parent ? PoseOf(*parent) : btTransform::getIdentity();
+}
+
+/// Keeps the space and the scene alike. Changes to the scene are queued, and taken over when the space is next needed.
+class Mirror : public Service<Mirror> {
+public:
+    void Queue(Collider& collider);
+    void Queue(Body& body);
+    Space& Flush();
+
+    void Simulate(float duration);
+    /// Puts the objects of the bodies that moved in the last step where they were `fraction` of the way through it.
+    void Show(float fraction);
+    /// While showing, a loose body whose object is moved by that of another has to put it back.
+    bool IsShowing() const { return showing; }
+    void QueueShow(Body& body);
+
+    Space space;
+    /// For results of any length, which after the first few need no allocation.
+    std::pmr::unsynchronized_pool_resource queryMemory;
+
+private:
+    std::vector<Ref<Collider>> changedColliders;
+    std::vector<Ref<Body>> changedBodies;
+    std::vector<Ref<Body>> moving;
+    std::vector<Body*> toShow;
+    bool showing = false;
+};
+
+}  // namespace engine::collision
