@@ -115,7 +115,8 @@ void Body::UnlinkJoints() {
 void Body::Show(float fraction) {
     if (!rigid) return;
     const btTransform pose = rigid->PoseAt(fraction);
-    Object().SetPosition(FromBullet(pose.getOrigin()));
+    // A hard landing opens a ragdoll's joints by centimetres for a step or two, which must not stretch its skin.
+    if (!rigid->heldBy) Object().SetPosition(FromBullet(pose.getOrigin()));
     Object().SetRotation(FromBullet(pose.getRotation()));
     RememberShown();
 }

@@ -19,6 +19,7 @@ constexpr btScalar sleepSpeed = 0.08;
 constexpr btScalar sleepSpin = 0.25;
 /// The share of a part's thickness that may never enter a wall. The rest may, which is what makes the contact.
 constexpr btScalar coreShare = 0.8;
+constexpr int maxSlides = 3;
 
 btScalar Bulk(const Proxy& part) {
     const btVector3 half = part.shape.HalfSize();
@@ -143,25 +144,41 @@ void Rigid::AfterStep() {
     StopAtWalls(body.getCenterOfMassPosition() - previous * centerOfMass);
 }
 
-/// Takes back as much of a motion just made as took the core of a part into a wall or a door. Bullet's own continuous
-/// detection leaves compounds out.
-void Rigid::StopAtWalls(const btVector3& motion) {
+/// Makes a motion again so that the core of each part slides along walls and doors instead of entering them. Bullet's
+/// own continuous detection leaves compounds out.
+void Rigid::StopAtWalls(btVector3 motion) {
+    auto touch = SweepCores(-motion, motion);
+    if (!touch) return;
+    body.translate(-motion);
+    for (int slide = 0; touch && slide < maxSlides; ++slide) {
+        const btVector3 free = motion.normalized() * touch->distance;
+        body.translate(free);
+        motion -= free;
+        motion -= touch->normal * motion.dot(touch->normal);
+        touch = SweepCores(zero, motion);
+    }
+    if (!touch) body.translate(motion);
+}
+
+/// Starts `offset` from where the body is.
+std::optional<Touch> Rigid::SweepCores(const btVector3& offset, const btVector3& motion) const {
     const btScalar length = motion.length();
-    btScalar allowed = length;
+    std::optional<Touch> first;
     for (const Proxy* part : parts) {
         const btVector3 half = part->shape.HalfSize();
         const btSphereShape sphere(half[half.minAxis()] * coreShare);
         if (length < sphere.getRadius() / 2) continue;
-        const Placed core{&sphere, Translation(Pose() * part->inCarrier.getOrigin() - motion)};
+        const Placed core{&sphere, Translation(Pose() * part->inCarrier.getOrigin() + offset)};
         const Box region = Swept(core.Bounds(), motion);
         space.solids.Within(region, [&](const Proxy& wall) {
             if ((wall.role.carrier && !wall.role.carrier->pivot) || !Collide(*part, wall)) return;
             ForEachPiece(wall.placed, region, [&](const Placed& piece) {
-                if (const auto touch = Sweep(core, motion / length, allowed, 0, piece)) allowed = touch->distance;
+                if (const auto touch = Sweep(core, motion / length, first ? first->distance : length, 0, piece))
+                    first = touch;
             });
         });
     }
-    if (allowed < length) body.translate(motion * (allowed / length - 1));
+    return first;
 }
 
 }  // namespace engine::collision

@@ -50,7 +50,8 @@ public:
 
 private:
     void ApplyMass();
-    void StopAtWalls(const btVector3& motion);
+    void StopAtWalls(btVector3 motion);
+    std::optional<Touch> SweepCores(const btVector3& offset, const btVector3& motion) const;
     void ClearShape();
 
     Space& space;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int solverIterations = 30;
 constexpr int firstAngularAxis = 3;
+/// The share of a gap in the joint that one step closes.
+constexpr btScalar gapCorrection = 0.7;
 /// Newton metres for each kilogram of the limb. Without it a corpse twitches and rocks for ever.
 constexpr btScalar stiffness = 0.12;
 
@@ -32,6 +34,8 @@ Socket::Socket(Dynamics& world, Rigid& held, const btTransform& inLimb, Rigid& p
         constraint.enableMotor(axis, true);
         constraint.setMaxMotorForce(axis, stiffness * limb.Bullet().getMass());
     }
+    for (int axis = 0; axis < firstAngularAxis; ++axis)
+        constraint.setParam(BT_CONSTRAINT_STOP_ERP, gapCorrection, axis);
     constraint.setOverrideNumSolverIterations(solverIterations);
     dynamics.World().addConstraint(&constraint);
     limb.heldBy = &parent;

@@ -162,13 +162,14 @@ TEST_F(RagdollTest, CollapsesInOnePieceFromAnyPoseAndComesToRest) {
         for (int frame = 0; frame < 600; ++frame) {
             RunFrames();
             for (size_t i = 1; i < bones.size(); ++i) {
-                ASSERT_THAT(bones[i]->Object().LocalPosition(), IsNear(sockets[i], 0.1f)) << i << " " << frame;
+                ASSERT_THAT(bones[i]->Object().LocalPosition(), IsNear(sockets[i])) << i << " " << frame;
                 ASSERT_LT(Length(bones[i]->Velocity()), 9);
             }
         }
         for (const Body* bone : std::exchange(bones, {})) {
             EXPECT_FALSE(bone->IsAwake());
             EXPECT_NEAR(bone->Position().y, 0.3f, 0.3f);
+            EXPECT_GT(bone->Find<Collider>()->WorldBounds().min.y, -0.02f);
         }
         hips.Destroy();
         RunFrames();
