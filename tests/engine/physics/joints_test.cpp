@@ -169,7 +169,8 @@ TEST_F(RagdollTest, CollapsesInOnePieceFromAnyPoseAndComesToRest) {
         for (const Body* bone : std::exchange(bones, {})) {
             EXPECT_FALSE(bone->IsAwake());
             EXPECT_NEAR(bone->Position().y, 0.3f, 0.3f);
-            EXPECT_GT(bone->Find<Collider>()->WorldBounds().min.y, -0.02f);
+            const Ref<CapsuleShape> shape = bone->Find<CapsuleShape>();
+            EXPECT_GT(shape->WorldBounds().Center().y, shape->radius - 0.01f);
         }
         hips.Destroy();
         RunFrames();
