@@ -97,10 +97,12 @@ TEST_F(EffectsPictureTest, TheGamesOwnPassesBlurAndBleed) {
 }
 
 TEST_F(EffectsPictureTest, QualitySettingsTakeEffectAtOnceAndCanBeUndone) {
+    At("Eye").SetPosition({0, 0.4f, 0});  // Near enough to the floor to need its texture in full.
+    plain = Shoot();
     for (const Quality& quality :
          {Quality{.antialiasing = 2}, Quality{.antialiasing = 8}, Quality{.textureLimit = 3}}) {
         Renderer::Get().quality = quality;
-        EXPECT_GT(Difference(Shoot(), plain), 50);
+        EXPECT_GT(Difference(Shoot(), plain), 50) << quality.antialiasing << " samples";
         Renderer::Get().quality = {.verticalSync = false};
         EXPECT_EQ(Difference(Shoot(), plain), 0);
     }

@@ -1,8 +1,10 @@
 #include "engine/render/gpu/image.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include <GL/gl.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreRenderTexture.h>
 #include <OgreTextureManager.h>
@@ -33,6 +35,11 @@ Image Image::ForPixels(int width, int height) {
 }
 
 Image Image::ForDrawing(int width, int height, Format format, int samples) {
+    // OGRE would lower the count for the colours alone, and then refuse its own depth buffer.
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    samples = std::clamp(samples, 0, mostSamples);
+
     Image image{CreateTexture(width, height, 0, ToOgre(format), Ogre::TU_RENDERTARGET, samples), width, height};
     image.texture->getBuffer()->getRenderTarget()->addViewport(nullptr);
     return image;

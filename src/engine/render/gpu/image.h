@@ -19,7 +19,7 @@ class Image {
 public:
     /// An image to fill with Upload.
     static Image ForPixels(int width, int height);
-    /// An image to draw into; `samples` above 1 asks for multisampling.
+    /// An image to draw into; `samples` above 1 asks for multisampling, as far as the card has it.
     static Image ForDrawing(int width, int height, Format format, int samples = 0);
 
     Image(Image&&) = default;

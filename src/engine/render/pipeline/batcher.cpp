@@ -6,8 +6,12 @@
 namespace engine {
 namespace {
 
-/// Every pixel of a batch pays for all of its lamps, so a batch takes on others only up to this many.
-constexpr int mostSharedLamps = 4;
+/// Every pixel of a batch pays for all of its lamps, so a near batch, which has many pixels, shares fewer.
+int MostSharedLamps(const Batcher::Batch& batch) {
+    constexpr float nearDistance = 5;
+    constexpr int mostWhenNear = 4;
+    return batch.distance < nearDistance ? mostWhenNear : mostLampsInOneDraw;
+}
 
 bool IsSkinned(const DrawItem& item) {
     return item.mesh && !item.mesh->bones.empty();
@@ -27,7 +31,7 @@ bool CanJoin(const Batcher::Batch& batch, const Batcher::Entry& entry) {
     const LampSet lamps = batch.lamps | entry.lamps;
     return !batch.blended && !IsSkinned(*entry.item) && Likeness(batch.entries.front()) == Likeness(entry) &&
            batch.entries.size() < gpu::maxInstances &&
-           (lamps == batch.lamps || std::popcount(lamps) <= mostSharedLamps);
+           (lamps == batch.lamps || std::popcount(lamps) <= MostSharedLamps(batch));
 }
 
 }  // namespace

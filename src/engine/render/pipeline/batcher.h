@@ -10,6 +10,8 @@ namespace engine {
 
 /// One bit for each of the lamps in view.
 using LampSet = std::uint64_t;
+/// As many as lighting.glsl has room for.
+inline constexpr int mostLampsInOneDraw = 12;
 
 /// Orders a draw list and folds copies of one mesh and material into single draw calls.
 class Batcher {

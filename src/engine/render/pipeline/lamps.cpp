@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr size_t mostInView = std::numeric_limits<LampSet>::digits;
-constexpr int mostInOneDraw = 12;
 constexpr float fullCone = 0.45f;  ///< The share of a spot light's angle within which it has its full strength.
 
 /// The scale and offset that take the cosine off a light's axis to 1 inside its cone and to 0 at the edge.
@@ -59,10 +58,10 @@ LampSet Lamps::Reaching(const DrawItem& item) const {
 }
 
 void Lamps::Apply(gpu::Program& program, LampSet set) const {
-    std::array<Vec4, mostInOneDraw * 3> uniforms;
+    std::array<Vec4, mostLampsInOneDraw * 3> uniforms;
     int count = 0;
     int withShadow = 0;
-    for (; set != 0 && count < mostInOneDraw; set &= set - 1) {
+    for (; set != 0 && count < mostLampsInOneDraw; set &= set - 1) {
         const Lamp& lamp = lamps[std::countr_zero(set)];
         std::ranges::copy(lamp.uniforms, &uniforms[count++ * 3]);
         withShadow += lamp.hasShadow;
