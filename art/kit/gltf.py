@@ -171,12 +171,16 @@ class Document:
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 
-def write_model(name, *parts, clips=None, skeleton=None):
-    """Writes models/<name>.glb. A bare mesh becomes a node named Body."""
+def model_bytes(*parts, clips=None, skeleton=None):
+    """A bare mesh becomes a node named Body."""
     document = Document()
     nodes = [Node("Body", part) if isinstance(part, Mesh) else part for part in parts]
     roots = [document.node(node) for node in nodes + ([skeleton] if skeleton else [])]
     if skeleton:
         document.skin(skeleton)
     document.clips(clips or {})
-    output(f"models/{name}.glb").write_bytes(document.packed(roots))
+    return document.packed(roots)
+
+
+def write_model(name, *parts, **animation):
+    output(f"models/{name}.glb").write_bytes(model_bytes(*parts, **animation))

@@ -8,6 +8,7 @@ from mathutils import Matrix, Vector
 from PIL import Image
 
 from kit.files import ASSETS, read_material
+from kit.gltf import model_bytes
 from kit.space import facing, rotation
 
 np.bool = bool  # Blender 3.4's importer still uses this name, which numpy has dropped.
@@ -75,13 +76,25 @@ def freeze(objects, clip, time):
         part.animation_data_clear()
 
 
-def place(model, at=(0, 0, 0), turn=(0, 0, 0), clip="", time=0):
-    """Adds a model by name, or by the path of its file, and returns its objects."""
+def load(path):
     known = set(bpy.data.materials)
-    bpy.ops.import_scene.gltf(filepath=str(ASSETS / "models" / f"{model}.glb"))
-    objects = list(bpy.context.selected_objects)
+    bpy.ops.import_scene.gltf(filepath=str(path))
     for material in set(bpy.data.materials) - known:
         dress(material)
+    return list(bpy.context.selected_objects)
+
+
+def scenery(mesh):
+    """Adds a mesh that is not among the game's models."""
+    with tempfile.NamedTemporaryFile(suffix=".glb") as file:
+        file.write(model_bytes(mesh))
+        file.flush()
+        load(file.name)
+
+
+def place(model, at=(0, 0, 0), turn=(0, 0, 0), clip="", time=0):
+    """Adds a model by name and returns its objects."""
+    objects = load(ASSETS / f"models/{model}.glb")
     freeze(objects, clip, time)
     holder = add(None, at, TO_BLENDER @ rotation(*turn) @ TO_BLENDER.T)
     for part in objects:
