@@ -11,6 +11,9 @@ using namespace engine;
 
 enum ExitCode { passed = 0, failed = 1, badUsageOrContent = 2 };
 
+const std::map<std::string, Device> deviceNames{
+    {"keyboard", Device::Keyboard}, {"pad", Device::Pad}, {"touch", Device::Touch}};
+
 const Command& CommandFor(const Commands& commands, const Line& line) {
     const auto found = commands.find(line.command);
     if (found == commands.end()) throw BadScript("there is no such command");
@@ -26,6 +29,7 @@ const Command& CommandFor(const Commands& commands, const Line& line) {
 ExitCode Play(const Path& script, const Options& options) {
     Commands commands;
     AddProbeCommands(commands);
+    AddDeviceCommands(commands);
 
     std::vector<Line> lines;
     const Line* current = nullptr;
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Duskard from a script. The language is described in docs/playtest.md.");
     app.add_option("script", script, "The script to play")->required();
     app.add_option("--scene", options.scene, "Start in this scene");
+    app.add_option("--device", options.device, "Play with this device")
+        ->transform(CLI::CheckedTransformer(playtest::deviceNames).description("keyboard|pad|touch"));
     app.add_option("--seed", options.runtime.seed, "Seed for all chance");
     app.add_flag("--strict", options.strict, "Fail when an error is logged");
     app.add_option("--home", options.runtime.home, "Keep saves and settings under this folder, not a temporary one");

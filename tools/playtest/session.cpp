@@ -12,6 +12,7 @@ Session::Session(const Options& options)
           if (level == LogLevel::Error) errorLogged = true;
       }),
       runtime(options.runtime) {
+    ConnectDevice(options.device);
     Scenes::Get().Open(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

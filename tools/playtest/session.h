@@ -10,9 +10,12 @@
 
 namespace playtest {
 
+enum class Device { Keyboard, Pad, Touch };
+
 struct Options {
     engine::RuntimeOptions runtime;
     std::string scene;  ///< Empty for the first.
+    Device device = Device::Keyboard;
     bool strict = false;
 };
 
@@ -47,5 +50,9 @@ struct Command {
 using Commands = std::map<std::string, Command, std::less<>>;
 
 void AddProbeCommands(Commands& commands);
+void AddDeviceCommands(Commands& commands);
+
+/// Before the first scene opens, since the game looks for its device as it starts.
+void ConnectDevice(Device device);
 
 }  // namespace playtest
