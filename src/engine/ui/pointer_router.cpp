@@ -1,6 +1,7 @@
 #include "engine/ui/pointer_router.h"
 
 #include "engine/input/devices.h"
+#include "engine/ui/collider_press.h"
 #include "engine/ui/lookup.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_control.h"
@@ -50,6 +51,7 @@ PointerRouter::Pointer& PointerRouter::PointerOf(int id) {
 void PointerRouter::UpdateMouse() {
     const Devices& devices = Devices::Get();
     if (devices.CursorCaptured()) {
+        if (devices.WentDown(Key::MouseLeft)) PressColliderAt(Window::Get().Size() / 2.f);
         return;
     }
     Pointer& mouse = PointerOf(PointerEvent::mouse);
@@ -88,6 +90,10 @@ void PointerRouter::Press(Pointer& pointer, SceneObject* hit) {
     pointer.event.pressPosition = pointer.event.position;
     pointer.pressed = NearestWith<PressListener>(hit);
     pointer.dragTarget = NearestWith<DragListener>(hit);
+    // The touch-look area covers the screen and must not hide the world; panels and controls do.
+    if (!hit || (pointer.pressed && !NearestWith<UiControl>(hit) && !Ui::Get().OpenPopup())) {
+        PressColliderAt(pointer.event.position);
+    }
     SelectPressed(hit);
     Tell(pointer.pressed.Get(), &PressListener::OnPointerDown, pointer.event);
 }

@@ -34,7 +34,8 @@ protected:
     ~PressListener() = default;
 };
 
-/// Told for the element under the pointer and all its ancestors. A finger leaves when it lifts.
+/// Told for the element under the pointer and all its ancestors. The pointer also leaves an element that is hidden,
+/// and a finger leaves when it lifts.
 class HoverListener {
 public:
     virtual void OnPointerEnter(const PointerEvent&) {}
@@ -84,7 +85,8 @@ protected:
     ~SelectionListener() = default;
 };
 
-/// For an object in the world: the mouse or a finger went down on its collider, as the main camera sees it.
+/// For an object in the world: the mouse or a finger went down on its collider, which is not a trigger, as the camera
+/// tagged "MainCamera" sees it. A locked cursor presses the middle of the screen.
 class ColliderPressListener {
 public:
     virtual void OnColliderPressed() = 0;

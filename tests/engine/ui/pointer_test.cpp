@@ -27,10 +27,15 @@ public:
     void OnEndDrag(const PointerEvent&) override { heard += "end "; }
 };
 
+class Tile : public Component, public ColliderPressListener {
+public:
+    void OnColliderPressed() override { heard += "tile "; }
+};
+
 class UiPointerTest : public UiTest {
 protected:
     UiPointerTest() {
-        TypeRegistry::Get().Add<Ear, Piece>();
+        TypeRegistry::Get().Add<Ear, Piece, Tile>();
         Show(R"([
             {"name": "A", "components": {"UiRect": {"anchor": "Top"}, "Ear": {}},
              "children": [{"name": "Piece", "components": {"UiRect": {}, "UiImage": {}, "UiGroup": {}, "Piece": {}}}]},
@@ -91,6 +96,31 @@ TEST_F(UiPointerTest, EachFingerWorksItsOwnElement) {
     EXPECT_EQ(stick.Value(), Vec2(0, 1));
     At("Ui/Joystick").SetActive(false);
     EXPECT_EQ(stick.Value(), Vec2(0));
+}
+
+TEST_F(UiPointerTest, CollidersArePressedThroughALookAreaButNotThroughAPanel) {
+    OpenScene(R"([
+        {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}}},
+        {"name": "Tile", "position": [0, 0, 3], "components": {"BoxShape": {}, "Tile": {}}},
+        {"name": "Ui", "components": {"UiRoot": {}, "UiPointerInput": {}}, "children": [
+            {"name": "Look", "active": false, "components": {"UiEvents": {}}},
+            {"name": "Panel", "active": false, "components": {"UiImage": {}}}]}])");
+    const Vec2 onTile(1000, 560);
+    Click(onTile);
+    Click({100, 100});
+    EXPECT_EQ(Heard(), "tile ");
+
+    Devices::Get().cursorLocked = true;
+    Click({100, 100});
+    EXPECT_EQ(Heard(), "tile ");
+    Devices::Get().cursorLocked = false;
+
+    At("Ui/Look").SetActive(true);
+    Finger(0, true, onTile);
+    EXPECT_EQ(Heard(), "tile ");
+    At("Ui/Panel").SetActive(true);
+    Click(onTile);
+    EXPECT_EQ(Heard(), "");
 }
 
 }  // namespace
