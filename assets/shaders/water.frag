@@ -19,8 +19,8 @@ void main() {
     vec3 normal = normalize(flatNormal - vec3(slope.x, 0, slope.y));
     float mirroring = pow(1.0 - min(abs(dot(normal, normalize(eye - worldPosition))), 1.0), 4.0);
     // Nothing is really mirrored: crests catch more of the light around, which is enough to read as water in the dark.
-    float crest = smoothstep(0.0, 0.18, slope.x + slope.y);
-    vec3 albedo = mix(color.rgb, vec3(0.3), crest * 0.25);
+    float crest = 1.0 - smoothstep(0.0, 0.035, abs(slope.x + slope.y - 0.04));
+    vec3 albedo = mix(color.rgb, vec3(0.3), crest * 0.18);
     vec3 light = Shade(Surface(albedo, normal, max(finish.x, 0.15), 0.0), flatNormal) + horizonColor * mirroring;
     result = vec4(mix(fog.rgb, light, Clearness()), mix(color.a, 1.0, mirroring));
 }

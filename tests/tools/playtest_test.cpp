@@ -1,3 +1,4 @@
+#include "engine/model/bitmap.h"
 #include "support/engine_test.h"
 #include "support/playtest_run.h"
 
@@ -33,6 +34,7 @@ TEST_F(PlaytestTest, AnUnmetLineExitsWithOneAndABadOneWithTwo) {
         {"\nexpect scene != \"Tiny\"", 1, "script.play:2: expect scene != \"Tiny\": found \"Tiny\""},
         {"expect \"A box:SceneObject.position.z\" ~ 3.1", 1, "found 3.0"},
         {"until Nothing:SceneObject.active == true 0.1", 1, "there is no object Nothing"},
+        {"shot picture.png", 2, "run with --window"},
         {"dance", 2, "no such command"},
         {"wait", 2, "usage: wait SECONDS"},
         {"expect scene = 1", 2, "is not one of"},
@@ -53,6 +55,16 @@ TEST_F(PlaytestTest, BadContentExitsWithTwo) {
     const Outcome outcome = Play("wait 1");
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.log, "error: scenes/Tiny.json: A: Nonsense: there is no such component type\n");
+}
+
+TEST_F(PlaytestTest, AShotIsAPictureOfTheWindow) {
+    const engine::Path file = folder.path / "shot.png";
+    const Outcome outcome =
+        RunPlaytest(folder, "wait 0.05\nshot " + file.string(), "--scene Sandbox --window 320x200 --strict");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.log;
+    const engine::Bitmap picture = engine::Bitmap::Read(file);
+    EXPECT_EQ(glm::ivec2(picture.width, picture.height), glm::ivec2(320, 200));
+    EXPECT_NE(picture.pixels, engine::Bitmap(320, 200, engine::colors::black).pixels);
 }
 
 TEST_F(PlaytestTest, OnlyAStrictRunFailsOnALoggedError) {

@@ -28,6 +28,7 @@ const Command& CommandFor(const Commands& commands, const Line& line) {
 
 ExitCode Play(const Path& script, const Options& options) {
     Commands commands;
+    AddPictureCommands(commands);
     AddProbeCommands(commands);
     AddDeviceCommands(commands);
 
@@ -72,6 +73,14 @@ int main(int argc, char** argv) {
     app.add_option("--scene", options.scene, "Start in this scene");
     app.add_option("--device", options.device, "Play with this device")
         ->transform(CLI::CheckedTransformer(playtest::deviceNames).description("keyboard|pad|touch"));
+    app.add_option_function<std::string>(
+        "--window",
+        [&](const std::string& text) {
+            options.runtime.size = engine::ParseResolution(text);
+            if (!options.runtime.size) throw CLI::ValidationError("--window", "expected a size such as 1280x720");
+            options.runtime.openWindow = true;
+        },
+        "Draw in a window of this size, WxH");
     app.add_option("--seed", options.runtime.seed, "Seed for all chance");
     app.add_flag("--strict", options.strict, "Fail when an error is logged");
     app.add_option("--home", options.runtime.home, "Keep saves and settings under this folder, not a temporary one");

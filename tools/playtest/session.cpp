@@ -1,5 +1,6 @@
 #include "playtest/session.h"
 
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 
 namespace playtest {
@@ -13,6 +14,7 @@ Session::Session(const Options& options)
       }),
       runtime(options.runtime) {
     ConnectDevice(options.device);
+    Renderer::Get().quality.verticalSync = false;
     Scenes::Get().Open(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

@@ -49,6 +49,7 @@ struct Command {
 
 using Commands = std::map<std::string, Command, std::less<>>;
 
+void AddPictureCommands(Commands& commands);
 void AddProbeCommands(Commands& commands);
 void AddDeviceCommands(Commands& commands);
 
