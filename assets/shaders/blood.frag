@@ -11,9 +11,9 @@ uniform float _BloodAmount;
 
 void main() {
     vec4 blood = texture(_BloodTex, uv);
-    float amount = clamp(_BloodAmount, 0.0, 1.0);
+    float amount = sqrt(clamp(_BloodAmount, 0.0, 1.0));  // So that a single light hit shows.
     float edge = smoothstep(0.55 - 0.5 * amount, 0.9 - 0.4 * amount, length(uv - 0.5));
-    float cover = blood.a * edge * min(amount * 6.0, 1.0);
+    float cover = blood.a * edge * min(amount * 3.0, 1.0);
     vec2 bend = (texture(_BloodBump, uv).xy * 2.0 - 1.0) * _Distortion * cover * 0.04;
     vec4 behind = texture(source, uv + bend);
     // A little light of its own keeps the blood visible in the dark.
