@@ -13,8 +13,7 @@ Navigation::Navigation() = default;
 Navigation::~Navigation() = default;
 
 void Navigation::Update() {
-    if (!surface) return;
-    if (!ground) UpToDateGround();
+    if (!ground && (agents.empty() || !UpToDateGround())) return;
     AnnounceSceneryChanges();
     ground->mesh.RebuildSome();
 

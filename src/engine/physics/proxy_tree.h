@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/physics/geometry.h"
 
 namespace engine::collision {
@@ -40,6 +43,16 @@ public:
     }
 
 private:
+    struct Leaf {
+        btVector3 center;
+        btDbvtNode* node;
+    };
+
+    /// Notes that the tree has got a little worse, and rebuilds it when that has added up.
+    void Wear(int amount);
+    void TakeApart(btDbvtNode& node);
+    btDbvtNode& Join(std::span<Leaf> group);
+
     static btScalar Inverse(btScalar value) { return value == 0 ? BT_LARGE_FLOAT : 1 / value; }
 
     template <class Test, class Visit>
@@ -51,7 +64,9 @@ private:
     }
 
     btDbvt tree;
-    int balancedSize = 0;
+    int wear = 0;
+    std::vector<Leaf> leaves;
+    std::vector<btDbvtNode*> spareForks;
 };
 
 }  // namespace engine::collision

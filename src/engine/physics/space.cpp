@@ -5,7 +5,7 @@
 namespace engine::collision {
 namespace {
 
-constexpr btScalar wakeDistance = 0.03;
+constexpr btScalar wakeDistance = 0.1;
 
 }  // namespace
 
@@ -25,14 +25,15 @@ void Space::Enter(Proxy& proxy, const btTransform& pose) {
 }
 
 void Space::Move(Proxy& proxy, const btTransform& pose) {
-    if (proxy.fixture) WakeNeighbours(proxy);
     proxy.placed.pose = pose;
-    proxy.bounds = proxy.placed.Bounds();
+    const Box bounds = proxy.placed.Bounds();
+    // After a small move, what rested against it is still within reach of the second search.
+    if (proxy.fixture && !Grown(bounds, wakeDistance / 2).Contain(proxy.bounds)) WakeNeighbours(proxy);
+    proxy.bounds = bounds;
     TreeOf(proxy).Update(proxy);
-    if (proxy.fixture) {
-        dynamics.MoveFixture(proxy);
-        WakeNeighbours(proxy);
-    }
+    if (!proxy.fixture) return;
+    dynamics.MoveFixture(proxy);
+    WakeNeighbours(proxy);
 }
 
 void Space::Leave(Proxy& proxy) {

@@ -1,5 +1,7 @@
 #include "engine/physics/character_capsule.h"
 
+#include "engine/base/random.h"
+#include "engine/model/terrain_map.h"
 #include "engine/physics/casts.h"
 #include "engine/physics/listeners.h"
 #include "support/physics_test.h"
@@ -18,6 +20,10 @@ struct Conditions {
     float framesPerSecond;
     float speed;
 };
+
+void PrintTo(const Conditions& conditions, std::ostream* out) {
+    *out << (conditions.triangles ? "meshes" : "boxes") << " at " << conditions.framesPerSecond << " fps";
+}
 
 class CharacterCapsuleTest : public PhysicsTest, public testing::WithParamInterface<Conditions> {
 protected:
@@ -162,6 +168,34 @@ TEST_P(CharacterCapsuleTest, FallsOffALedgeAndNeverThroughAThinFloor) {
     EXPECT_NEAR(Sole().y, 3, 0.005f);
     EXPECT_GT(Walk({0, 0, 8}), 5);
     EXPECT_NEAR(Sole().y, 0, 0.005f);
+}
+
+TEST_P(CharacterCapsuleTest, WandersThroughRubbleOnTerrainWithoutEnteringAnythingOrGettingStuck) {
+    WriteAsset("data/hills.json", R"({"heights": "textures/terrain_height.png", "size": [40, 4, 40], "layers": [{}]})");
+    const Vec3 middle(300, 0, -200);
+    SceneObject& ground = CreateObject("Terrain");
+    ground.SetPosition(middle - Vec3(20, 0, 20));
+    const TerrainMap& map = *(ground.Add<TerrainShape>().map = Load<TerrainMap>("data/hills.json"));
+    const auto onGround = [&](Vec3 offset) {
+        return middle + Horizontal(offset) + axis::up * map.HeightAt(20 + offset.x, 20 + offset.z);
+    };
+    for (int i = 0; i < 50; ++i) {
+        Solid(onGround(RandomInUnitSphere() * 8.f), glm::abs(RandomInUnitSphere()) * 3.f + 0.05f,
+              RandomInUnitSphere() * 90.f);
+    }
+    player.SetPosition(middle + axis::up * 8.f);
+    Walk({0, 0, 8});
+    int stuckFor = 0;
+    for (int leg = 0; leg < 200; ++leg) {
+        const Vec3 start = player.Position();
+        Walk(Normalized(Horizontal(RandomInUnitSphere() + (middle - start) / 12.f)) * 2.f);
+        stuckFor = Distance(player.Position(), start) < 0.05f ? stuckFor + 1 : 0;
+        ASSERT_LT(stuckFor, 12) << leg;
+        ASSERT_GT(Sole().y, onGround(Sole() - middle).y - 0.01f) << leg;
+        for (const float y : {-0.6f, 0.f, 0.6f}) {
+            ASSERT_THAT(OverlapSphere(player.Position() + axis::up * y, 0.41f), testing::ElementsAre(&capsule)) << leg;
+        }
+    }
 }
 
 TEST_P(CharacterCapsuleTest, IsPushedAsideByADoorAndReportsWhatItRunsInto) {
