@@ -47,6 +47,13 @@ void Material::Describe(Type<Material>& type) {
     type.Field("unlit", &Material::unlit);
     type.Field("keywords", &Material::keywords);
     type.Field("floats", FloatsOf, SetFloats);
+    type.AfterRead(&Material::CheckShader);
+}
+
+/// Shaders are compiled only in a window, and a misspelt one should not wait for that.
+void Material::CheckShader() {
+    const std::string file = "shaders/" + shader + ".frag";
+    if (!Assets::Get().Exists(file)) throw ContentError("there is no " + file);
 }
 
 bool Material::HasProperty(std::string_view name) const {

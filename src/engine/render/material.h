@@ -59,6 +59,7 @@ struct Material {
     std::map<std::string, Asset<Texture>, std::less<>> textures;
 
 private:
+    void CheckShader();
     Vec4 GetVector(std::string_view name) const;
 };
 
