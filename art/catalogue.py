@@ -26,7 +26,7 @@ def numbers(values):
 
 def header(path):
     data = path.read_bytes()
-    return json.loads(data[20:20 + struct.unpack_from("<I", data, 12)[0]])
+    return json.loads(data[20 : 20 + struct.unpack_from("<I", data, 12)[0]])
 
 
 def node_rows(model, index, parents=()):
@@ -35,7 +35,11 @@ def node_rows(model, index, parents=()):
     size = centre = materials = ""
     if "mesh" in node:
         primitives = model["meshes"][node["mesh"]]["primitives"]
-        corners = MIRROR * [model["accessors"][primitive["attributes"]["POSITION"]][end] for primitive in primitives for end in ("min", "max")]
+        corners = MIRROR * [
+            model["accessors"][primitive["attributes"]["POSITION"]][end]
+            for primitive in primitives
+            for end in ("min", "max")
+        ]
         size, centre = numbers(np.ptp(corners, axis=0)), numbers((corners.min(axis=0) + corners.max(axis=0)) / 2)
         materials = ", ".join(model["materials"][primitive["material"]]["name"] for primitive in primitives)
     yield f"| {'/'.join(path)} | {numbers(place)} | {size} | {centre} | {materials} |"
@@ -45,11 +49,21 @@ def node_rows(model, index, parents=()):
 
 def model_lines(path):
     model = header(path)
-    triangles = sum(model["accessors"][primitive["indices"]]["count"] for mesh in model["meshes"] for primitive in mesh["primitives"]) // 3
+    triangles = (
+        sum(
+            model["accessors"][primitive["indices"]]["count"]
+            for mesh in model["meshes"]
+            for primitive in mesh["primitives"]
+        )
+        // 3
+    )
     yield f"| **{path.stem}** | | | | {triangles} triangles |"
     for root in model["scenes"][0]["nodes"]:
         yield from node_rows(model, root)
-    clips = [f"{clip['name']} {numbers(model['accessors'][clip['samplers'][0]['input']]['max'])}" for clip in model.get("animations", ())]
+    clips = [
+        f"{clip['name']} {numbers(model['accessors'][clip['samplers'][0]['input']]['max'])}"
+        for clip in model.get("animations", ())
+    ]
     if clips:
         yield f"| *clips* | | | | {', '.join(clips)} |"
 
@@ -64,7 +78,10 @@ def sound_entries():
     families = defaultdict(list)
     for path in sorted((ASSETS / "sounds").glob("*.ogg")):
         families[re.sub(r"_\d$", "", path.stem)].append(sound_seconds(path))
-    return [f"{stem}{f'_1..{len(lengths)}' if len(lengths) > 1 else ''} {max(lengths):.1f}" for stem, lengths in families.items()]
+    return [
+        f"{stem}{f'_1..{len(lengths)}' if len(lengths) > 1 else ''} {max(lengths):.1f}"
+        for stem, lengths in families.items()
+    ]
 
 
 def names(folder, pattern):
@@ -76,9 +93,16 @@ def paragraph(title, entries):
 
 
 def build():
-    lines = [INTRODUCTION, "## models/*.glb\n", "| node | place | box size | box centre | materials |", "|---|---|---|---|---|"]
+    lines = [
+        INTRODUCTION,
+        "## models/*.glb\n",
+        "| node | place | box size | box centre | materials |",
+        "|---|---|---|---|---|",
+    ]
     lines += [line for path in sorted((ASSETS / "models").glob("*.glb")) for line in model_lines(path)]
-    lines += paragraph("sounds/*.ogg, with seconds", sound_entries()) + paragraph("materials/*.json", names("materials", "*.json"))
+    lines += paragraph("sounds/*.ogg, with seconds", sound_entries()) + paragraph(
+        "materials/*.json", names("materials", "*.json")
+    )
     for folder in ("ui", "icons", "particles", "marks", "backdrops", "glyphs/ps4", "glyphs/xbox"):
         lines += paragraph(f"textures/{folder}/*.png", names(f"textures/{folder}", "*.png"))
     Path(__file__).with_name("CATALOGUE.md").write_text("\n".join(lines) + "\n")

@@ -11,8 +11,14 @@ BIT_EXACT = ["-fflags", "+bitexact", "-flags:a", "+bitexact", "-flags:v", "+bite
 HEADROOM = 0.7  # The encoder overshoots sharp peaks.
 
 # The first three resonances of the throat for each vowel.
-VOWELS = {"a": (730, 1090, 2440), "e": (530, 1840, 2480), "o": (520, 840, 2410), "u": (320, 870, 2240),
-          "i": (300, 2200, 2950), "@": (540, 1250, 2400)}
+VOWELS = {
+    "a": (730, 1090, 2440),
+    "e": (530, 1840, 2480),
+    "o": (520, 840, 2410),
+    "u": (320, 870, 2240),
+    "i": (300, 2200, 2950),
+    "@": (540, 1250, 2400),
+}
 
 
 def times(seconds):
@@ -50,6 +56,7 @@ def band(sound, low, high):
 def resonate(sound, pitches, sharpness=10):
     def response(f):
         return sum(0.7**index / (1 + 1j * sharpness * (f / pitch - pitch / f)) for index, pitch in enumerate(pitches))
+
     return level(filtered(sound, response))
 
 
@@ -72,7 +79,7 @@ def layer(*parts):
     starts = [round(start * RATE) for start, _, _ in parts]
     result = np.zeros(max(start + len(sound) for start, (_, _, sound) in zip(starts, parts)))
     for start, (_, gain, sound) in zip(starts, parts):
-        result[start:start + len(sound)] += gain * sound
+        result[start : start + len(sound)] += gain * sound
     return result
 
 
@@ -81,15 +88,19 @@ def burst(rng, seconds, low, high, attack=0.001):
 
 
 def thump(seconds, pitch):
-    return tone(pitch * (1 + decay(seconds) ** 3)) * decay(seconds, 0.003)
+    """A falling low tone, driven hard enough to be heard on small speakers."""
+    return np.tanh(2.5 * tone(pitch * (1 + decay(seconds) ** 3)) * decay(seconds, 0.003)) * 0.7
 
 
 def strike(rng, seconds, pitch, modes=9, brightness=0.8):
     """A struck body: uneven partials, of which the higher die sooner, over the noise of the contact."""
     ratios = np.cumsum([1, *rng.uniform(0.35, 1.1, modes - 1)])
-    partials = [(0, brightness**index * rng.uniform(0.5, 1), tone(curve(length, pitch * ratio)) * decay(length, 0.0004))
-                for index, ratio in enumerate(ratios) if pitch * ratio < RATE / 2.2
-                for length in [seconds / ratio**0.6]]
+    partials = [
+        (0, brightness**index * rng.uniform(0.5, 1), tone(curve(length, pitch * ratio)) * decay(length, 0.0004))
+        for index, ratio in enumerate(ratios)
+        if pitch * ratio < RATE / 2.2
+        for length in [seconds / ratio**0.6]
+    ]
     return level(layer(*partials, (0, 1.2, burst(rng, min(seconds, 0.05), pitch, pitch * 12))))
 
 
@@ -107,19 +118,23 @@ def pulses(rng, rate, roughness):
 
 def creak(rng, seconds, rates, body):
     """Stick and slip, heard through a body's resonances."""
-    slips = pulses(rng, curve(seconds, *rates), 0.07) * (1 + 0.8 * wander(rng, seconds, 14))
+    slips = pulses(rng, curve(seconds, *rates), 0.025) * (1 + 0.8 * wander(rng, seconds, 14))
     return resonate(slips * swell(seconds, 0.4) ** 0.6, [body * ratio for ratio in (1, 1.9, 3.1, 4.7)], 16)
 
 
 def voice(rng, seconds, pitches, vowels, rasp=0.2, breath=0.2, throat=1):
     """A throat gliding through the vowels. Rasp adds the growl of a failing voice; breath 1 is a whisper."""
     pitch = curve(seconds, *pitches) * (1 + 0.05 * wander(rng, seconds, 7))
-    folds = band(pulses(rng, pitch, rasp * 0.5), 60, 2600) * (1 + rasp * tone(pitch / 2) + rasp * 2 * wander(rng, seconds, 45))
+    folds = band(pulses(rng, pitch, rasp * 0.09), 60, 2600) * (
+        1 + rasp * tone(pitch / 2) + rasp * wander(rng, seconds, 45)
+    )
     air = hiss(rng, seconds, 300, 5000) * (1 + rasp * tone(pitch))
     source = (1 - breath) * folds / folds.std() + breath * air / air.std()
     weights = np.eye(len(vowels))
-    sound = sum(resonate(source, [throat * f for f in (*VOWELS[vowel], 3400)], 7) * curve(seconds, *weight)
-                for vowel, weight in zip(vowels, weights))
+    sound = sum(
+        resonate(source, [throat * f for f in (*VOWELS[vowel], 3400)], 7) * curve(seconds, *weight)
+        for vowel, weight in zip(vowels, weights)
+    )
     return level(np.tanh(level(sound) * (1 + 4 * rasp)) * swell(seconds, 0.25) ** 0.6)
 
 
@@ -149,5 +164,20 @@ def samples(sound, peak=1):
 
 
 def write_sound(name, sound, peak=1):
-    command = ["ffmpeg", "-v", "error", "-y", "-f", "f32le", "-ar", str(RATE), "-i", "-", "-c:a", "libvorbis", "-q:a", "3"]
+    command = [
+        "ffmpeg",
+        "-v",
+        "error",
+        "-y",
+        "-f",
+        "f32le",
+        "-ar",
+        str(RATE),
+        "-i",
+        "-",
+        "-c:a",
+        "libvorbis",
+        "-q:a",
+        "3",
+    ]
     subprocess.run([*command, *BIT_EXACT, output(f"sounds/{name}.ogg")], input=samples(sound, peak), check=True)

@@ -35,7 +35,7 @@ def write_texture(name, picture, palette=False):
     """Writes textures/<name>.png. A palette makes a noisy opaque picture a third of the size."""
     image = picture if isinstance(picture, Image.Image) else to_image(picture)
     if palette:
-        image = image.convert("RGB").quantize(256, Image.Quantize.MAXCOVERAGE, kmeans=2)
+        image = image.convert("RGB").quantize(128, Image.Quantize.MAXCOVERAGE, kmeans=2)
     image.save(output(f"textures/{name}.png"), optimize=True)
     return f"textures/{name}.png"
 

@@ -99,11 +99,21 @@ class Document:
         raw = values.tobytes()
         identity = (raw, values.shape, target)
         if identity not in self.accessors:
-            view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": len(raw)} | ({"target": target} if target else {})
+            view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": len(raw)} | (
+                {"target": target} if target else {}
+            )
             self.data += raw + bytes(-len(raw) % 4)
-            self.accessors[identity] = self.add("accessors", {
-                "bufferView": self.add("bufferViews", view), "componentType": COMPONENT_TYPES[dtype], "count": len(values),
-                "type": SHAPES[values.shape[1]], "min": values.min(axis=0).tolist(), "max": values.max(axis=0).tolist()})
+            self.accessors[identity] = self.add(
+                "accessors",
+                {
+                    "bufferView": self.add("bufferViews", view),
+                    "componentType": COMPONENT_TYPES[dtype],
+                    "count": len(values),
+                    "type": SHAPES[values.shape[1]],
+                    "min": values.min(axis=0).tolist(),
+                    "max": values.max(axis=0).tolist(),
+                },
+            )
         return self.accessors[identity]
 
     def primitive(self, node, material, corners):
@@ -117,8 +127,11 @@ class Document:
             weights = np.take_along_axis(weights, bones, axis=1).round(2)
             attributes["JOINTS_0"] = self.accessor(bones * (weights > 0), "uint8", VERTEX_BUFFER)
             attributes["WEIGHTS_0"] = self.accessor(weights / weights.sum(axis=1, keepdims=True), target=VERTEX_BUFFER)
-        return {"attributes": attributes, "indices": self.accessor(indices, "uint16", INDEX_BUFFER),
-                "material": self.add("materials", {"name": material})}
+        return {
+            "attributes": attributes,
+            "indices": self.accessor(indices, "uint16", INDEX_BUFFER),
+            "material": self.add("materials", {"name": material}),
+        }
 
     def node(self, node, parent_pivot=(0, 0, 0)):
         entry = {"name": node.name}
@@ -141,7 +154,9 @@ class Document:
         inverse_binds = np.tile(np.eye(4), (len(bones), 1, 1))
         inverse_binds[:, 3, :3] = [-MIRROR * bone.pivot for bone in bones]
         joints = [self.node_indices[bone.name] for bone in bones]
-        self.add("skins", {"joints": joints, "skeleton": joints[0], "inverseBindMatrices": self.accessor(inverse_binds)})
+        self.add(
+            "skins", {"joints": joints, "skeleton": joints[0], "inverseBindMatrices": self.accessor(inverse_binds)}
+        )
 
     def clips(self, clips):
         """Every clip keys whatever any of them moves, so that none inherits a pose from the one before."""
@@ -157,17 +172,32 @@ class Document:
                 tracks.append((node, "rotation", quaternions(matrices)))
                 if node in moved:
                     tracks.append((node, "translation", (self.rest[node] + offsets) * MIRROR))
-            self.add("animations", {
-                "name": name,
-                "samplers": [{"input": self.accessor(times[name]), "output": self.accessor(values)} for *_, values in tracks],
-                "channels": [{"sampler": index, "target": {"node": self.node_indices[node], "path": path}}
-                             for index, (node, path, _) in enumerate(tracks)]})
+            self.add(
+                "animations",
+                {
+                    "name": name,
+                    "samplers": [
+                        {"input": self.accessor(times[name]), "output": self.accessor(values)} for *_, values in tracks
+                    ],
+                    "channels": [
+                        {"sampler": index, "target": {"node": self.node_indices[node], "path": path}}
+                        for index, (node, path, _) in enumerate(tracks)
+                    ],
+                },
+            )
 
     def packed(self, roots):
-        header = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": roots}], "buffers": [{"byteLength": len(self.data)}]}
+        header = {
+            "asset": {"version": "2.0"},
+            "scene": 0,
+            "scenes": [{"nodes": roots}],
+            "buffers": [{"byteLength": len(self.data)}],
+        }
         text = json.dumps(header | self.lists, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        chunks = (
+            struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        )
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 

@@ -32,6 +32,7 @@ class Mesh:
         def move(corners):
             normals = unit(corners[..., NORMAL] @ np.linalg.inv(matrix))
             return np.dstack([corners[..., POSITION] @ matrix.T + offset, normals, corners[..., UV]])
+
         return Mesh({material: move(corners) for material, corners in self.triangles.items()})
 
     def at(self, x=0, y=0, z=0):
@@ -88,12 +89,16 @@ def box(material, size, at=(0, 0, 0), bevel=0.004):
 
     triangles = [[vertex(signs, axis) for axis in range(3)] for signs in product((-1, 1), repeat=3)] if bevel else []
     for axis in range(3):
+
         def signs(*values):
             return np.roll(values, axis)
+
         sheets = [[[vertex(signs(a, b, c), axis) for c in (-1, 1)] for b in (-1, 1)] for a in (-1, 1)]
         if bevel:
-            sheets += [[[vertex(signs(a, b, c), (axis + face) % 3) for face in (1, 2)] for a in (-1, 1)]
-                       for b, c in product((-1, 1), repeat=2)]
+            sheets += [
+                [[vertex(signs(a, b, c), (axis + face) % 3) for face in (1, 2)] for a in (-1, 1)]
+                for b, c in product((-1, 1), repeat=2)
+            ]
         triangles += [triangle for sheet in sheets for triangle in quads(np.array(sheet))]
     corners = np.array(triangles)
     return projected(material, corners[..., POSITION], corners[..., NORMAL], np.dot(at, (3.7, 5.3, 7.1)) % 1).at(*at)
@@ -136,7 +141,14 @@ def rod(material, start, end, radius, sides=10):
     way = np.subtract(end, start)
     length = np.linalg.norm(way)
     edge = min(radius * 0.15, length * 0.25, 0.004)
-    profile = [(0, 0), (radius - edge, 0), (radius, edge), (radius, length - edge), (radius - edge, length), (0, length)]
+    profile = [
+        (0, 0),
+        (radius - edge, 0),
+        (radius, edge),
+        (radius, length - edge),
+        (radius - edge, length),
+        (0, length),
+    ]
     up = X if abs(unit(way)[1]) > 0.9 else Y
     return lathe(material, profile, sides).turned(90).transformed(facing(way, up), start)
 
@@ -154,7 +166,9 @@ def tube(material, path, radius, sides=8):
     for point, tangent, width, length in zip(path, tangents, radii, lengths):
         side = unit(side - tangent * (side @ tangent))
         normals = np.outer(np.cos(angles), side) + np.outer(np.sin(angles), np.cross(tangent, side))
-        rings.append(np.column_stack([point + normals * width, normals, np.full(sides + 1, length), angles * radii.max()]))
+        rings.append(
+            np.column_stack([point + normals * width, normals, np.full(sides + 1, length), angles * radii.max()])
+        )
     return Mesh({material: quads(np.array(rings))})
 
 
@@ -171,12 +185,19 @@ def slab(material, outline, thickness, bevel=0.002):
         normal = normals[edge % len(points)]
         shared = unit(normals[index] + normals[index - 1])
         normal = shared if normal @ shared > 0.92 else normal
-        return [[*(inset[index] - X * half), *-X], [*(points[index] - X * (half - bevel)), *normal],
-                [*(points[index] + X * (half - bevel)), *normal], [*(inset[index] + X * half), *X]]
+        return [
+            [*(inset[index] - X * half), *-X],
+            [*(points[index] - X * (half - bevel)), *normal],
+            [*(points[index] + X * (half - bevel)), *normal],
+            [*(inset[index] + X * half), *X],
+        ]
 
     rim = [quads(np.array([across(edge, edge), across((edge + 1) % len(points), edge)])) for edge in range(len(points))]
-    faces = [[[*(inset[index] + X * half * side), *(X * side)] for index in triangle]
-             for triangle in tessellate_polygon([inset.tolist()]) for side in (-1, 1)]
+    faces = [
+        [[*(inset[index] + X * half * side), *(X * side)] for index in triangle]
+        for triangle in tessellate_polygon([inset.tolist()])
+        for side in (-1, 1)
+    ]
     corners = np.concatenate([*rim, faces])
     return projected(material, corners[..., POSITION], corners[..., NORMAL])
 
@@ -192,7 +213,9 @@ def sheet(material, rows):
 def card(material, width, height, bulge=0):
     """A picture that faces +z."""
     steps = np.linspace(1, -1, 7 if bulge else 2)
-    return sheet(material, [[(x * width / 2, y * height / 2, bulge * (1 - (x * x + y * y) / 2)) for x in steps] for y in steps])
+    return sheet(
+        material, [[(x * width / 2, y * height / 2, bulge * (1 - (x * x + y * y) / 2)) for x in steps] for y in steps]
+    )
 
 
 def lettering(material, words, height):
@@ -201,6 +224,8 @@ def lettering(material, words, height):
     curve.body, curve.resolution_u, curve.font = words, 2, bpy.data.fonts.load(LETTER_FONT, check_existing=True)
     letters = bpy.data.objects.new("Lettering", curve).to_mesh()
     letters.calc_loop_triangles()
-    positions = np.array([[letters.vertices[index].co for index in triangle.vertices] for triangle in letters.loop_triangles])
+    positions = np.array(
+        [[letters.vertices[index].co for index in triangle.vertices] for triangle in letters.loop_triangles]
+    )
     positions *= np.array([-1, 1, 1]) * height / np.ptp(positions[..., 1])
     return projected(material, positions, np.broadcast_to(Z, positions.shape)).centred()

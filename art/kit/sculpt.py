@@ -30,7 +30,10 @@ def limb(points, start, end, start_radius, end_radius):
 
 
 def chain(points, joints, radii):
-    return np.min([limb(points, *joints[index:index + 2], *radii[index:index + 2]) for index in range(len(joints) - 1)], axis=0)
+    return np.min(
+        [limb(points, *joints[index : index + 2], *radii[index : index + 2]) for index in range(len(joints) - 1)],
+        axis=0,
+    )
 
 
 def blend(softness, *shapes):
@@ -56,7 +59,9 @@ def lumps(points, frequency, octaves=1):
         t = position - cell
         t = t * t * (3 - 2 * t)
         for corner in product((0, 1), repeat=3):
-            total += np.where(corner, t, 1 - t).prod(axis=-1) * LATTICE[tuple(((cell + corner) % 32).T)].T * 0.6**octave
+            total += (
+                np.where(corner, t, 1 - t).prod(axis=-1) * LATTICE[tuple(((cell + corner) % 32).T)].T * 0.6**octave
+            )
     return total
 
 
@@ -73,7 +78,9 @@ def surface_net(shape, low, high, step):
         around = edges[:, None] - np.array([first + second, second, 0 * first, first])
         cells.append(np.where((here < 0)[:, None, None], around, around[:, ::-1]))
         crossings.append(edges + np.outer(here / (here - there), forward))
-    _, faces = np.unique(np.ravel_multi_index(np.concatenate(cells).reshape(-1, 3).T, distances.shape), return_inverse=True)
+    _, faces = np.unique(
+        np.ravel_multi_index(np.concatenate(cells).reshape(-1, 3).T, distances.shape), return_inverse=True
+    )
     sums = np.column_stack([np.bincount(faces, column.repeat(4)) for column in np.concatenate(crossings).T])
     return (sums / np.bincount(faces)[:, None] - 1) * step + low, faces.reshape(-1, 4)
 

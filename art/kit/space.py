@@ -39,8 +39,11 @@ def ease(times, values, time):
     key = np.clip(np.searchsorted(times, time) - 1, 0, len(times) - 2)
     span = times[key + 1] - times[key]
     t = np.clip((time - times[key]) / span, 0, 1)
-    return (values[key] + (values[key + 1] - values[key]) * t * t * (3 - 2 * t)
-            + span * t * (1 - t) * (tangents[key] * (1 - t) - tangents[key + 1] * t))
+    return (
+        values[key]
+        + (values[key + 1] - values[key]) * t * t * (3 - 2 * t)
+        + span * t * (1 - t) * (tangents[key] * (1 - t) - tangents[key + 1] * t)
+    )
 
 
 def rounded(points, passes=2):

@@ -36,7 +36,9 @@ def dress(material):
     surface = nodes["Principled BSDF"].inputs
     colour = described.get("color", [1, 1, 1, 1])
     surface["Base Color"].default_value, surface["Alpha"].default_value = linear(colour), colour[3]
-    surface["Roughness"].default_value, surface["Metallic"].default_value = described.get("roughness", 0.8), described.get("metallic", 0)
+    surface["Roughness"].default_value, surface["Metallic"].default_value = described.get(
+        "roughness", 0.8
+    ), described.get("metallic", 0)
     surface["Specular"].default_value = 0.3
     if "_EMISSION" in described.get("keywords", []):
         surface["Emission"].default_value = linear(described["emission"])
@@ -132,8 +134,17 @@ def camera(at, target, field_of_view):
 def frame(objects, direction, field_of_view=20):
     """Puts the camera in that direction from the objects, as near as shows them whole in a square picture."""
     graph = bpy.context.evaluated_depsgraph_get()
-    points = np.array([part.matrix_world @ Vector(vertex.co) for part in objects if part.type == "MESH"
-                       for vertex in part.evaluated_get(graph).data.vertices]) @ TO_BLENDER
+    points = (
+        np.array(
+            [
+                part.matrix_world @ Vector(vertex.co)
+                for part in objects
+                if part.type == "MESH"
+                for vertex in part.evaluated_get(graph).data.vertices
+            ]
+        )
+        @ TO_BLENDER
+    )
     view = facing(np.negative(direction))
     seen = points @ view
     centre = (seen.min(axis=0) + seen.max(axis=0)) / 2

@@ -55,7 +55,9 @@ def eyes(material, width):
 
 def teeth():
     def tooth(angle, height, size):
-        return box("teeth", (0.0052, size, 0.004), (0, 0, 0.026), 0).turned(0, angle, angle % 13 - 6).at(0, height, 0.058)
+        return (
+            box("teeth", (0.0052, size, 0.004), (0, 0, 0.026), 0).turned(0, angle, angle % 13 - 6).at(0, height, 0.058)
+        )
 
     upper = [tooth(angle, -0.0545, 0.008 + angle % 4 * 0.001) for angle in (-47, -33, -20, -7, 6, 33, 46)]
     lower = [tooth(angle, -0.0765, 0.008) for angle in (-40, -14, -1, 12, 25, 39)]
@@ -71,26 +73,42 @@ def posed(mesh, pose):
         moved = np.zeros((len(flat), 6))
         for name, weight in zip(BONES, weigh(flat[:, POSITION]).T):
             turn = placement.turns[name].T
-            moved += weight[:, None] * np.hstack([(flat[:, POSITION] - PIVOTS[name]) @ turn + placement.places[name], flat[:, NORMAL] @ turn])
+            moved += weight[:, None] * np.hstack(
+                [(flat[:, POSITION] - PIVOTS[name]) @ turn + placement.places[name], flat[:, NORMAL] @ turn]
+            )
         return np.hstack([moved[:, POSITION], unit(moved[:, NORMAL]), flat[:, UV]]).reshape(corners.shape)
 
     return Mesh({material: bend(corners) for material, corners in mesh.triangles.items()})
 
 
 def build():
-    write_material("zombie_eyes", color=[0.62, 0.6, 0.48, 1], roughness=0.2, emission=[1, 0.72, 0.25], keywords=["_EMISSION"])
+    write_material(
+        "zombie_eyes", color=[0.62, 0.6, 0.48, 1], roughness=0.2, emission=[1, 0.72, 0.25], keywords=["_EMISSION"]
+    )
     write_material("eyes", color=[0.2, 0.16, 0.13, 1], roughness=0.2)
     write_material("teeth", color=[0.6, 0.54, 0.38, 1], roughness=0.4)
 
     body, head = Figure(Undead()).painted("zombie", Undead(), 1024)
-    write_model("zombie", Node("Body", body + head + teeth(), weigh=weigh), Node("Eyes", eyes("zombie_eyes", 0.016), weigh=weigh),
-                skeleton=bone_nodes(), clips=zombie_clips.clips())
+    write_model(
+        "zombie",
+        Node("Body", body + head + teeth(), weigh=weigh),
+        Node("Eyes", eyes("zombie_eyes", 0.016), weigh=weigh),
+        skeleton=bone_nodes(),
+        clips=zombie_clips.clips(),
+    )
 
     man = Figure(Living())
     body, head = man.painted("player", Living(), 512)
-    write_model("player_body", Node("Body", body, weigh=weigh), Node("Face", head + eyes("eyes", 0.02), weigh=weigh),
-                skeleton=bone_nodes(), clips=player_clips.clips())
+    write_model(
+        "player_body",
+        Node("Body", body, weigh=weigh),
+        Node("Face", head + eyes("eyes", 0.02), weigh=weigh),
+        skeleton=bone_nodes(),
+        clips=player_clips.clips(),
+    )
 
-    sprawled = zombie_clips.ON_BACK.but(head=(-6, -55, 0), jaw=3, right_hand=(0.52, 0.05, -0.72), left_foot=(-0.3, 0.08, 0.8))
+    sprawled = zombie_clips.ON_BACK.but(
+        head=(-6, -55, 0), jaw=3, right_hand=(0.52, 0.05, -0.72), left_foot=(-0.3, 0.08, 0.8)
+    )
     pool = card("blood_stain", 1.7, 1.7).turned(-90).at(0, 0.004, -0.2)
     write_model("corpse", posed(join(man.painted("corpse", Victim(), 512)), sprawled), Node("Blood", pool))

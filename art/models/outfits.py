@@ -36,7 +36,9 @@ class Living:
         near = abs(distance) < 0.04
         p = points[near]
         folds = 0.0045 * abs(lumps(p * (1, 2.2, 1) + p[:, ::-1] * 0.6 + p[:, :1], 13))
-        cloth = np.maximum(ramp(self.top(p), -0.003, 0.005) * (0.017 - folds), ramp(self.trousers(p), -0.003, 0.005) * (0.012 - folds))
+        cloth = np.maximum(
+            ramp(self.top(p), -0.003, 0.005) * (0.017 - folds), ramp(self.trousers(p), -0.003, 0.005) * (0.012 - folds)
+        )
         collar = 0.012 * ramp(abs(self.neckline(p) - 0.014), 0.02, 0.004) * (p[:, 1] > 1.42)
         distance[near] -= cloth + collar
         return distance
@@ -100,7 +102,9 @@ class Undead(Living):
         rag = 0.016 * lumps(points * (1, 0.45, 1), 42, 2)
         hem = np.where(abs(x) > 0.21, y - np.where(x > 0, 1.27, 1.07), y - 0.97 - 0.3 * x)
         opening = np.where(z > 0, abs(x) - (y - 1.27) * 0.25, 1)
-        holes = np.minimum(length((points - (-0.11, 1.22, 0.08)) * (1, 0.75, 1)) - 0.075, length(points - (0.06, 1.33, -0.12)) - 0.06)
+        holes = np.minimum(
+            length((points - (-0.11, 1.22, 0.08)) * (1, 0.75, 1)) - 0.075, length(points - (0.06, 1.33, -0.12)) - 0.06
+        )
         return np.minimum(np.min([hem, opening, holes], axis=0) + rag, self.neckline(points))
 
     def trousers(self, points):
@@ -129,9 +133,13 @@ class Undead(Living):
 
     def stains(self, colour, points):
         x, y, z = points.T
-        colour = mix(colour, DIRT, 0.55 * ramp(lumps(points, 8, 4) + 1.5 * ramp(y, 0.6, 0), -0.4, 1.5) * ramp(y, 1.6, 1.45))
+        colour = mix(
+            colour, DIRT, 0.55 * ramp(lumps(points, 8, 4) + 1.5 * ramp(y, 0.6, 0), -0.4, 1.5) * ramp(y, 1.6, 1.45)
+        )
         runs = lumps(points * (1, 0.12, 1), 75, 2)
         bib = ramp(runs + 1.1 - abs(x) * 28 - 4 * (1.6 - y), -0.3, 0.2) * ramp(y, 1.61, 1.595) * (z > 0)
         wound = ramp(length(points - (-0.11, 1.19, 0.08)) + 0.025 * runs, 0.085, 0.03)
         hands = ramp(abs(x) + 0.02 * lumps(points, 50, 2), 0.44, 0.49)
-        return mix(colour, mix(BLOOD, CLOT, 0.4 + 0.4 * lumps(points, 45, 2)), 0.85 * np.max([bib, wound, hands], axis=0))
+        return mix(
+            colour, mix(BLOOD, CLOT, 0.4 + 0.4 * lumps(points, 45, 2)), 0.85 * np.max([bib, wound, hands], axis=0)
+        )

@@ -3,11 +3,34 @@
 from models.skeleton import Pose, cycle, stepping, wave
 
 STAND = Pose()
-CROUCH = Pose(hips=(0, 0.52, -0.2), tilt=(28, 0, 0), back=(18, 0, 0), head=(-36, 0, 0),
-              left_hand=(-0.26, 0.56, 0.28), right_hand=(0.26, 0.56, 0.28), left_foot=(-0.15, 0.09, 0), right_foot=(0.15, 0.09, 0))
-RUN = Pose(hips=(0, 0.93, 0), tilt=(8, 0, 0), back=(5, 0, 0), head=(-10, 0, 0), left_hand=(-0.22, 1.1, 0.2), right_hand=(0.22, 1.1, 0.2))
-AIRBORNE = Pose(back=(8, 0, 0), left_hand=(-0.42, 1.08, 0.16), right_hand=(0.42, 1.08, 0.16), palms=40,
-                left_foot=(-0.12, 0.32, 0.12), right_foot=(0.12, 0.22, -0.18), left_toe=(20, 0, 0), right_toe=(40, 0, 0))
+CROUCH = Pose(
+    hips=(0, 0.52, -0.2),
+    tilt=(28, 0, 0),
+    back=(18, 0, 0),
+    head=(-36, 0, 0),
+    left_hand=(-0.26, 0.56, 0.28),
+    right_hand=(0.26, 0.56, 0.28),
+    left_foot=(-0.15, 0.09, 0),
+    right_foot=(0.15, 0.09, 0),
+)
+RUN = Pose(
+    hips=(0, 0.93, 0),
+    tilt=(8, 0, 0),
+    back=(5, 0, 0),
+    head=(-10, 0, 0),
+    left_hand=(-0.22, 1.1, 0.2),
+    right_hand=(0.22, 1.1, 0.2),
+)
+AIRBORNE = Pose(
+    back=(8, 0, 0),
+    left_hand=(-0.42, 1.08, 0.16),
+    right_hand=(0.42, 1.08, 0.16),
+    palms=40,
+    left_foot=(-0.12, 0.32, 0.12),
+    right_foot=(0.12, 0.22, -0.18),
+    left_toe=(20, 0, 0),
+    right_toe=(40, 0, 0),
+)
 
 
 def breathing(pose):
@@ -18,23 +41,40 @@ def gait(pose, length, stride, lift, planted=0.58):
     def pose_at(phase):
         swing = wave(phase + 0.25) * stride
         return stepping(pose, phase, stride, (lift, lift), planted).plus(
-            hips=(-0.015 * wave(phase), -0.035 - 0.018 * wave(2 * phase + 0.2), 0), tilt=(0, 4 * swing, 0), back=(0, -6 * swing, 0),
-            left_hand=(0, -0.01, -0.12 * swing), right_hand=(0, -0.01, 0.12 * swing))
+            hips=(-0.015 * wave(phase), -0.035 - 0.018 * wave(2 * phase + 0.2), 0),
+            tilt=(0, 4 * swing, 0),
+            back=(0, -6 * swing, 0),
+            left_hand=(0, -0.01, -0.12 * swing),
+            right_hand=(0, -0.01, 0.12 * swing),
+        )
+
     return cycle(length, pose_at)
 
 
 def climb(phase):
     pull, out = 0.15 * wave(phase), 0.04 * wave(phase + 0.25)
-    return Pose(hips=(0, 0.97, -0.05), head=(-15, 0, 0), palms=80,
-                left_hand=(-0.19, 1.6 + pull, 0.27 - max(out, 0)), right_hand=(0.19, 1.6 - pull, 0.27 + min(out, 0)),
-                left_foot=(-0.12, 0.32 - pull, 0.2 + min(out, 0)), right_foot=(0.12, 0.32 + pull, 0.2 - max(out, 0)))
+    return Pose(
+        hips=(0, 0.97, -0.05),
+        head=(-15, 0, 0),
+        palms=80,
+        left_hand=(-0.19, 1.6 + pull, 0.27 - max(out, 0)),
+        right_hand=(0.19, 1.6 - pull, 0.27 + min(out, 0)),
+        left_foot=(-0.12, 0.32 - pull, 0.2 + min(out, 0)),
+        right_foot=(0.12, 0.32 + pull, 0.2 - max(out, 0)),
+    )
 
 
 def turn_in_place(way):
     def pose_at(phase):
         step = way * wave(phase)
-        return STAND.plus(hips=(-0.02 * step, -0.01, 0), left_foot=(0, 0.06 * max(-step, 0), 0), right_foot=(0, 0.06 * max(step, 0), 0),
-                          left_toe=(0, 12 * wave(phase + 0.25), 0), right_toe=(0, -12 * wave(phase + 0.25), 0))
+        return STAND.plus(
+            hips=(-0.02 * step, -0.01, 0),
+            left_foot=(0, 0.06 * max(-step, 0), 0),
+            right_foot=(0, 0.06 * max(step, 0), 0),
+            left_toe=(0, 12 * wave(phase + 0.25), 0),
+            right_toe=(0, -12 * wave(phase + 0.25), 0),
+        )
+
     return cycle(0.8, pose_at)
 
 

@@ -43,8 +43,12 @@ def bone_nodes(name="Root"):
 
 def weigh(points):
     """Each point follows the bones whose flesh is nearest; the head is rigid but for its jaw."""
-    distances = np.column_stack([limb(points, pivot, end, radius, radius) if radius else np.ones(len(points))
-                                 for _, pivot, end, radius in BONES.values()])
+    distances = np.column_stack(
+        [
+            limb(points, pivot, end, radius, radius) if radius else np.ones(len(points))
+            for _, pivot, end, radius in BONES.values()
+        ]
+    )
     weights = np.exp((distances.min(axis=1, keepdims=True) - distances) / 0.014)
     weights /= weights.sum(axis=1, keepdims=True)
     _, y, z = (points - HEAD_CENTRE).T
@@ -89,10 +93,19 @@ class Pose:
         def angles(value):
             return np.multiply(value, (1, -1, -1))
 
-        return self.but(heading=-self.heading, hips=place(self.hips), tilt=angles(self.tilt), back=angles(self.back),
-                        head=angles(self.head), left_hand=place(self.right_hand), right_hand=place(self.left_hand),
-                        left_foot=place(self.right_foot), right_foot=place(self.left_foot),
-                        left_toe=angles(self.right_toe), right_toe=angles(self.left_toe))
+        return self.but(
+            heading=-self.heading,
+            hips=place(self.hips),
+            tilt=angles(self.tilt),
+            back=angles(self.back),
+            head=angles(self.head),
+            left_hand=place(self.right_hand),
+            right_hand=place(self.left_hand),
+            left_foot=place(self.right_foot),
+            right_foot=place(self.left_foot),
+            left_toe=angles(self.right_toe),
+            right_toe=angles(self.left_toe),
+        )
 
 
 class Placement:
@@ -104,12 +117,22 @@ class Placement:
         for name, angles in (("Spine", pose.back), ("Chest", pose.back), ("Neck", pose.head), ("Head", pose.head)):
             self.attach(name, rotation(*np.divide(angles, 2)))
         self.attach("Jaw", rotation(pose.jaw))
-        for (side, sign), hand, foot, toe in zip(SIDES.items(), (pose.left_hand, pose.right_hand),
-                                                 (pose.left_foot, pose.right_foot), (pose.left_toe, pose.right_toe)):
-            self.reach(f"{side}UpperArm", f"{side}Forearm", f"{side}Hand", hand, self.turns["Chest"] @ (1, 0.55 * sign, 0), -1)
+        for (side, sign), hand, foot, toe in zip(
+            SIDES.items(),
+            (pose.left_hand, pose.right_hand),
+            (pose.left_foot, pose.right_foot),
+            (pose.left_toe, pose.right_toe),
+        ):
+            self.reach(
+                f"{side}UpperArm", f"{side}Forearm", f"{side}Hand", hand, self.turns["Chest"] @ (1, 0.55 * sign, 0), -1
+            )
             arm = facing(PIVOTS[f"{side}Hand"] - PIVOTS[f"{side}Forearm"], Z)
-            self.turns[f"{side}Forearm"] = self.turns[f"{side}Forearm"] @ arm @ rotation(roll=sign * pose.palms / 2) @ arm.T
-            self.attach(f"{side}Hand", arm @ rotation(roll=sign * pose.palms / 2) @ rotation(yaw=sign * pose.wrists) @ arm.T)
+            self.turns[f"{side}Forearm"] = (
+                self.turns[f"{side}Forearm"] @ arm @ rotation(roll=sign * pose.palms / 2) @ arm.T
+            )
+            self.attach(
+                f"{side}Hand", arm @ rotation(roll=sign * pose.palms / 2) @ rotation(yaw=sign * pose.wrists) @ arm.T
+            )
             self.reach(f"{side}Thigh", f"{side}Shin", f"{side}Foot", foot, self.turns["Hips"] @ (1, 0, -0.12 * sign), 1)
             self.attach(f"{side}Foot", self.turns[f"{side}Shin"].T @ rotation(*toe))
 
@@ -135,7 +158,10 @@ class Placement:
 def local_pose(pose):
     turns = Placement(pose).turns
     bones = {name: (np.zeros(3), turns[parent].T @ turns[name]) for name, (parent, *_) in BONES.items() if parent}
-    return bones | {"Root": (Z * pose.travel, rotation(yaw=pose.heading)), "Hips": (pose.hips - PIVOTS["Hips"], turns["Hips"])}
+    return bones | {
+        "Root": (Z * pose.travel, rotation(yaw=pose.heading)),
+        "Hips": (pose.hips - PIVOTS["Hips"], turns["Hips"]),
+    }
 
 
 def sequence(*keys):
@@ -168,9 +194,17 @@ def stepping(pose, phase, stride, lifts, planted=0.6):
 
 def turning(pose, degrees, length):
     """Turns on the spot in four steps, head first. The root carries the yaw."""
+
     def pose_at(phase):
         lead = np.sign(degrees) * np.sin(np.pi * phase**0.6)
         step = wave(2 * phase)
-        return pose.plus(heading=degrees * ramp(phase, 0.1, 0.95), head=(0, 35 * lead, 0), back=(0, 18 * lead, 0),
-                         hips=(0.025 * step, 0, 0), left_foot=(0, 0.07 * max(step, 0), 0), right_foot=(0, 0.07 * max(-step, 0), 0))
+        return pose.plus(
+            heading=degrees * ramp(phase, 0.1, 0.95),
+            head=(0, 35 * lead, 0),
+            back=(0, 18 * lead, 0),
+            hips=(0.025 * step, 0, 0),
+            left_foot=(0, 0.07 * max(step, 0), 0),
+            right_foot=(0, 0.07 * max(-step, 0), 0),
+        )
+
     return cycle(length, pose_at)

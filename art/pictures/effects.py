@@ -24,7 +24,9 @@ def dot(_):
 
 
 def smoke(rng):
-    return with_alpha(WHITE, ramp(RADIUS + 0.12 * noise(rng, SIZE, 3), 0.9, 0) * INSIDE * (0.7 + 0.12 * noise(rng, SIZE, 5)))
+    return with_alpha(
+        WHITE, ramp(RADIUS + 0.12 * noise(rng, SIZE, 3), 0.9, 0) * INSIDE * (0.7 + 0.12 * noise(rng, SIZE, 5))
+    )
 
 
 def spark(_):
@@ -73,10 +75,22 @@ def screen_blood(rng, size=512):
     return with_alpha(mix(BLOOD, CLOT, ramp(depth, 0, 2)), alpha)
 
 
-PARTICLES = {dot: "Additive", smoke: "Alpha", spark: "Additive", flame: "Additive", muzzle_flash: "Additive",
-             foam: "Alpha", blood: "Alpha"}
-RIMS = {"wood": (0.66, 0.53, 0.36), "stone": (0.62, 0.6, 0.56), "metal": (0.68, 0.69, 0.7),
-        "earth": (0.19, 0.15, 0.11), "flesh": BLOOD}
+PARTICLES = {
+    dot: "Additive",
+    smoke: "Alpha",
+    spark: "Additive",
+    flame: "Additive",
+    muzzle_flash: "Additive",
+    foam: "Alpha",
+    blood: "Alpha",
+}
+RIMS = {
+    "wood": (0.66, 0.53, 0.36),
+    "stone": (0.62, 0.6, 0.56),
+    "metal": (0.68, 0.69, 0.7),
+    "earth": (0.19, 0.15, 0.11),
+    "flesh": BLOOD,
+}
 
 
 def build():

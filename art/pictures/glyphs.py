@@ -7,20 +7,60 @@ from kit.files import write_texture
 
 SIZE = 96
 LIGHT, DARK, DIM = (232, 227, 214, 255), (30, 29, 28, 255), (96, 93, 88, 255)
-GREEN, RED, BLUE, YELLOW, PINK = ((*rgb, 255) for rgb in
-                                  ((120, 196, 130), (226, 106, 96), (120, 160, 230), (230, 200, 96), (220, 146, 200)))
+GREEN, RED, BLUE, YELLOW, PINK = (
+    (*rgb, 255) for rgb in ((120, 196, 130), (226, 106, 96), (120, 160, 230), (230, 200, 96), (220, 146, 200))
+)
 
 KEYS = {
-    "None": "", "Space": "Space", "Enter": "Enter", "Tab": "Tab", "Backquote": "`", "Quote": "'", "Semicolon": ";",
-    "Comma": ",", "Period": ".", "Slash": "/", "Backslash": "\\", "LeftBracket": "[", "RightBracket": "]",
-    "Minus": "-", "Equals": "=", "LeftShift": "Shift", "RightShift": "Right Shift", "LeftAlt": "Alt",
-    "RightAlt": "Right Alt", "LeftCtrl": "Ctrl", "RightCtrl": "Right Ctrl", "LeftMeta": "Meta",
-    "RightMeta": "Right Meta", "ContextMenu": "Menu", "Escape": "Esc", "LeftArrow": "←", "RightArrow": "→",
-    "UpArrow": "↑", "DownArrow": "↓", "Backspace": "Back space", "PageDown": "Page Down", "PageUp": "Page Up",
-    "Home": "Home", "End": "End", "Insert": "Ins", "Delete": "Del", "CapsLock": "Caps Lock", "NumLock": "Num Lock",
-    "PrintScreen": "Print", "ScrollLock": "Scroll Lock", "Pause": "Pause", "NumpadEnter": "Num Enter",
-    "NumpadDivide": "Num /", "NumpadMultiply": "Num *", "NumpadPlus": "Num +", "NumpadMinus": "Num -",
-    "NumpadPeriod": "Num .", "NumpadEquals": "Num =", "IMESelected": "IME",
+    "None": "",
+    "Space": "Space",
+    "Enter": "Enter",
+    "Tab": "Tab",
+    "Backquote": "`",
+    "Quote": "'",
+    "Semicolon": ";",
+    "Comma": ",",
+    "Period": ".",
+    "Slash": "/",
+    "Backslash": "\\",
+    "LeftBracket": "[",
+    "RightBracket": "]",
+    "Minus": "-",
+    "Equals": "=",
+    "LeftShift": "Shift",
+    "RightShift": "Right Shift",
+    "LeftAlt": "Alt",
+    "RightAlt": "Right Alt",
+    "LeftCtrl": "Ctrl",
+    "RightCtrl": "Right Ctrl",
+    "LeftMeta": "Meta",
+    "RightMeta": "Right Meta",
+    "ContextMenu": "Menu",
+    "Escape": "Esc",
+    "LeftArrow": "←",
+    "RightArrow": "→",
+    "UpArrow": "↑",
+    "DownArrow": "↓",
+    "Backspace": "Back space",
+    "PageDown": "Page Down",
+    "PageUp": "Page Up",
+    "Home": "Home",
+    "End": "End",
+    "Insert": "Ins",
+    "Delete": "Del",
+    "CapsLock": "Caps Lock",
+    "NumLock": "Num Lock",
+    "PrintScreen": "Print",
+    "ScrollLock": "Scroll Lock",
+    "Pause": "Pause",
+    "NumpadEnter": "Num Enter",
+    "NumpadDivide": "Num /",
+    "NumpadMultiply": "Num *",
+    "NumpadPlus": "Num +",
+    "NumpadMinus": "Num -",
+    "NumpadPeriod": "Num .",
+    "NumpadEquals": "Num =",
+    "IMESelected": "IME",
     **{letter: letter for letter in ascii_uppercase},
     **{f"Digit{digit}": digit for digit in digits},
     **{f"Numpad{digit}": f"Num {digit}" for digit in digits},
@@ -46,7 +86,9 @@ def mouse(button):
     pen = plate(19, 3, 81, 97, 29).line([(22, 48), (78, 48)], 3, LIGHT).line([(50, 6), (50, 48)], 3, LIGHT)
     if button != "Middle":
         side = -1 if button == "Left" else 1
-        pen.polygon([(50, 48), *(polar(50, 33, 28, side * angle) for angle in range(0, 91, 10)), (50 + side * 28, 48)], RED)
+        pen.polygon(
+            [(50, 48), *(polar(50, 33, 28, side * angle) for angle in range(0, 91, 10)), (50 + side * 28, 48)], RED
+        )
     return pen.box(42, 15, 58, 41, 7, RED if button == "Middle" else DIM)
 
 

@@ -101,9 +101,14 @@ NINE_SLICES = {
 }
 
 ICONS = {
-    **{draw.__name__: draw for draw in (hand, eye, warning, save, health, battery, oil, ammo, lock, spinner, crosshair, star)},
+    **{
+        draw.__name__: draw
+        for draw in (hand, eye, warning, save, health, battery, oil, ammo, lock, spinner, crosshair, star)
+    },
     "grab": lambda pen: hand(pen, (40, 36, 38, 43), (23, 58)),
-    "objective": lambda pen: pen.line([(24, 12), (24, 90)], 7).polygon([(24, 14), (86, 14), (71, 34), (86, 54), (24, 54)]),
+    "objective": lambda pen: pen.line([(24, 12), (24, 90)], 7).polygon(
+        [(24, 14), (86, 14), (71, 34), (86, 54), (24, 54)]
+    ),
     "circle": lambda pen: pen.disc(50, 50, 49),
     "ring": lambda pen: pen.disc(50, 50, 49).disc(50, 50, 41, CLEAR),
     "check": lambda pen: pen.line([(17, 53), (40, 76), (84, 26)], 13),
@@ -114,11 +119,20 @@ ICONS = {
 }
 
 BUTTONS = {
-    "fire": sight, "melee": axe, "use": hand, "examine": eye, "close_examine": ICONS["close"], "inventory": backpack,
+    "fire": sight,
+    "melee": axe,
+    "use": hand,
+    "examine": eye,
+    "close_examine": ICONS["close"],
+    "inventory": backpack,
     "zoom": lambda pen: pen.arc(42, 42, 27, 8).line([(63, 63), (87, 87)], 12).text(42, 40, "+", 50),
     "reload": lambda pen: pen.arc(50, 53, 32, 10, 70, 360).polygon([(48, 3), (74, 21), (48, 39)]),
-    "jump": lambda pen: pen.line([(50, 70), (50, 14)], 11).line([(26, 38), (50, 14), (74, 38)], 11).line([(22, 89), (78, 89)], 8),
-    "prone": lambda pen: pen.disc(82, 44, 10).line([(6, 68), (42, 67), (66, 56), (70, 70), (90, 70)], 11).line([(4, 84), (96, 84)], 4),
+    "jump": lambda pen: pen.line([(50, 70), (50, 14)], 11)
+    .line([(26, 38), (50, 14), (74, 38)], 11)
+    .line([(22, 89), (78, 89)], 8),
+    "prone": lambda pen: pen.disc(82, 44, 10)
+    .line([(6, 68), (42, 67), (66, 56), (70, 70), (90, 70)], 11)
+    .line([(4, 84), (96, 84)], 4),
     "crouch": lambda pen: pen.disc(60, 18, 11).line([(76, 50), (53, 37), (33, 63), (60, 65), (46, 88), (58, 88)], 12),
     "pause": lambda pen: pen.box(25, 18, 43, 82, 3).box(57, 18, 75, 82, 3),
     **{f"item{digit}": lambda pen, digit=digit: pen.text(50, 50, digit, 90) for digit in "1234"},

@@ -98,7 +98,9 @@ def wallpaper_striped(rng, size):
 
 def masonry(rng, size, across, down, shifts, tones, wobble):
     x, y = grid(size)
-    joint, block = courses(rng, x + wobble * noise(rng, size, 8), y + wobble * noise(rng, size, 8), across, down, shifts)
+    joint, block = courses(
+        rng, x + wobble * noise(rng, size, 8), y + wobble * noise(rng, size, 8), across, down, shifts
+    )
     face, rough = ramp(joint + 0.0008 * noise(rng, size, 40), 0.002, 0.006), noise(rng, size, 22, falloff=1.4)
     colour = shade(mix(*tones, block), (0.82 + 0.3 * (block * 17 % 1)) * (1 + 0.075 * rough))
     colour = shade(mix(shade((0.36, 0.34, 0.3), 1 + 0.1 * rough), colour, face), 0.72 + 0.28 * blur(face, 2))
@@ -196,7 +198,9 @@ def grass(rng, size, blades=16000):
 
 def fabric(rng, size):
     x, y = grid(size)
-    weave = np.sin(x * 128 * np.pi) * np.sin(y * 128 * np.pi) + 0.4 * (noise(rng, size, 90, 5) + noise(rng, size, 5, 90))
+    weave = np.sin(x * 128 * np.pi) * np.sin(y * 128 * np.pi) + 0.4 * (
+        noise(rng, size, 90, 5) + noise(rng, size, 5, 90)
+    )
     colour = grime(rng, shade((0.76, 0.75, 0.72), 1 + 0.06 * weave), 0.25)
     return colour, 0.0002 * weave + 0.0012 * noise(rng, size, 3, 6, 4)
 
@@ -215,12 +219,16 @@ def bark(rng, size):
 # Painter: (pixels, metres covered, {material: properties}). The first material is the plain one.
 SURFACES = {
     floorboards: (512, 2, {"floorboards": dict(roughness=0.65)}),
-    wood: (512, 1, {
-        "wood": dict(color=[0.72, 0.64, 0.58, 1], roughness=0.6),
-        "wood_dark": dict(color=[0.47, 0.38, 0.35, 1], roughness=0.5),
-        "wood_pale": dict(color=[0.86, 0.86, 0.84, 1], roughness=0.85),
-        "wood_grey": dict(color=[0.56, 0.64, 0.76, 1], roughness=0.95),
-    }),
+    wood: (
+        512,
+        1,
+        {
+            "wood": dict(color=[0.72, 0.64, 0.58, 1], roughness=0.6),
+            "wood_dark": dict(color=[0.47, 0.38, 0.35, 1], roughness=0.5),
+            "wood_pale": dict(color=[0.86, 0.86, 0.84, 1], roughness=0.85),
+            "wood_grey": dict(color=[0.56, 0.64, 0.76, 1], roughness=0.95),
+        },
+    ),
     paint: (256, 1, {"paint": dict(color=[0.88, 0.85, 0.77, 1], roughness=0.6)}),
     plaster: (512, 2.5, {"plaster": dict(roughness=0.95)}),
     wallpaper: (512, 1.6, {"wallpaper": dict(roughness=0.9)}),
@@ -232,30 +240,42 @@ SURFACES = {
     concrete: (512, 2.5, {"concrete": dict(roughness=0.9)}),
     tiles: (512, 1.25, {"tiles": dict(roughness=0.3)}),
     tiles_checked: (512, 1.6, {"tiles_checked": dict(roughness=0.4)}),
-    metal: (256, 0.5, {
-        "metal": dict(color=[0.8, 0.81, 0.83, 1], roughness=0.42, metallic=0.6),
-        "iron": dict(color=[0.36, 0.37, 0.4, 1], roughness=0.42, metallic=0.45),
-        "brass": dict(color=[0.88, 0.7, 0.38, 1], roughness=0.4, metallic=0.6),
-        "plastic_black": dict(color=[0.19, 0.19, 0.2, 1], roughness=0.55),
-        "plastic_cream": dict(color=[1, 0.95, 0.8, 1], roughness=0.5),
-        "plastic_red": dict(color=[0.75, 0.18, 0.14, 1], roughness=0.45),
-        "leather": dict(color=[0.42, 0.28, 0.2, 1], roughness=0.6),
-    }),
+    metal: (
+        256,
+        0.5,
+        {
+            "metal": dict(color=[0.8, 0.81, 0.83, 1], roughness=0.42, metallic=0.6),
+            "iron": dict(color=[0.36, 0.37, 0.4, 1], roughness=0.42, metallic=0.45),
+            "brass": dict(color=[0.88, 0.7, 0.38, 1], roughness=0.4, metallic=0.6),
+            "plastic_black": dict(color=[0.19, 0.19, 0.2, 1], roughness=0.55),
+            "plastic_cream": dict(color=[1, 0.95, 0.8, 1], roughness=0.5),
+            "plastic_red": dict(color=[0.75, 0.18, 0.14, 1], roughness=0.45),
+            "leather": dict(color=[0.42, 0.28, 0.2, 1], roughness=0.6),
+        },
+    ),
     rust: (256, 1, {"rust": dict(roughness=0.85, metallic=0.2)}),
-    enamel: (256, 0.8, {
-        "enamel_green": dict(color=[0.42, 0.51, 0.45, 1], roughness=0.5),
-        "enamel_red": dict(color=[0.66, 0.22, 0.17, 1], roughness=0.5),
-        "enamel_cream": dict(color=[0.92, 0.89, 0.78, 1], roughness=0.45),
-    }),
+    enamel: (
+        256,
+        0.8,
+        {
+            "enamel_green": dict(color=[0.42, 0.51, 0.45, 1], roughness=0.5),
+            "enamel_red": dict(color=[0.66, 0.22, 0.17, 1], roughness=0.5),
+            "enamel_cream": dict(color=[0.92, 0.89, 0.78, 1], roughness=0.45),
+        },
+    ),
     earth: (512, 2.5, {"earth": dict(roughness=0.95)}),
     gravel: (512, 1.6, {"gravel": dict(roughness=0.9)}),
     grass: (512, 2, {"grass": dict(roughness=0.95)}),
-    fabric: (256, 0.4, {
-        "fabric": dict(color=[0.85, 0.82, 0.73, 1], roughness=1),
-        "fabric_red": dict(color=[0.5, 0.25, 0.22, 1], roughness=1),
-        "fabric_green": dict(color=[0.38, 0.41, 0.3, 1], roughness=1),
-        "fabric_blue": dict(color=[0.27, 0.32, 0.4, 1], roughness=1),
-    }),
+    fabric: (
+        256,
+        0.4,
+        {
+            "fabric": dict(color=[0.85, 0.82, 0.73, 1], roughness=1),
+            "fabric_red": dict(color=[0.5, 0.25, 0.22, 1], roughness=1),
+            "fabric_green": dict(color=[0.38, 0.41, 0.3, 1], roughness=1),
+            "fabric_blue": dict(color=[0.27, 0.32, 0.4, 1], roughness=1),
+        },
+    ),
     skin: (256, 0.2, {"skin": dict(roughness=0.6)}),
     bark: (256, 1, {"bark": dict(roughness=1)}),
 }
@@ -270,5 +290,12 @@ def build():
         for material, properties in materials.items():
             write_material(material, albedo=albedo, normal=normal, tiling=[1 / metres] * 2, **properties)
     ripples = write_texture("water_normal", normal_map(0.005 * noise(seeded("water"), 256, 5, 7, 3.6), 2))
-    write_material("water", normal=ripples, color=[0.1, 0.16, 0.15, 0.78], roughness=0.08, tiling=[0.5, 0.5],
-                   blend="Alpha", doubleSided=True)
+    write_material(
+        "water",
+        normal=ripples,
+        color=[0.1, 0.16, 0.15, 0.78],
+        roughness=0.08,
+        tiling=[0.5, 0.5],
+        blend="Alpha",
+        doubleSided=True,
+    )

@@ -4,9 +4,9 @@ import subprocess
 import tempfile
 
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image
 
-from kit import audio
+from kit import audio, studio
 from kit.canvas import MONO, Canvas
 from kit.fields import mix, ramp, shade
 from kit.files import ASSETS, output, seeded, to_image, to_pixels
@@ -14,11 +14,13 @@ from kit.files import ASSETS, output, seeded, to_image, to_pixels
 WIDTH, HEIGHT, FRAME_RATE, SECONDS = 320, 240, 15, 12
 HALF_WIDTH, CEILING, DEPTH = 1.0, 2.5, 8.0
 BLACKOUTS = (5.2, 8.0, 10.2)  # The figure moves only while the lamp is out.
-FIGURE_DISTANCES = (None, 4.6, 2.6, 0.75)
+FIGURE_DISTANCES = (None, 4.6, 2.4, 0.7)
 
 
 def texture(name):
-    return to_pixels(Image.open(ASSETS / f"textures/{name}.png").convert("RGB").resize((256, 256), Image.Resampling.BOX))
+    return to_pixels(
+        Image.open(ASSETS / f"textures/{name}.png").convert("RGB").resize((256, 256), Image.Resampling.BOX)
+    )
 
 
 def sample(picture, u, v):
@@ -26,16 +28,12 @@ def sample(picture, u, v):
 
 
 def figure():
-    """A gaunt shape on a card 2 m square."""
-    cloth, skin, hollow = (34, 32, 30, 255), (128, 130, 116, 255), (12, 10, 10, 255)
-    pen = Canvas(384).polygon([(39, 27), (50, 23), (61, 29), (58, 62), (42, 62)], cloth)
-    for limb in ([(46, 60), (45, 80), (46, 98)], [(54, 60), (56, 80), (54, 98)], [(40, 29), (36, 46), (37, 60)],
-                 [(60, 31), (64, 48), (63, 64)]):
-        pen.line(limb, 5.5, cloth)
-    pen.oval(37, 64, 1.8, 5, skin).oval(63, 68, 1.8, 5, skin).line([(50, 25), (51, 20)], 4, skin).oval(52, 17, 4.6, 6.6, skin)
-    for x, y in ((50.2, 15.6), (54, 16.2)):
-        pen.oval(x, y, 1.4, 1.5, hollow).disc(x, y, 0.45, (255, 255, 230, 255))
-    return to_pixels(pen.oval(51.6, 21, 1.2, 1.9, hollow).image().filter(ImageFilter.GaussianBlur(1.2)))
+    """The zombie on a card 2 m square."""
+    studio.clear((0.12, 0.12, 0.12))
+    studio.place("zombie", clip="Scream", time=1.9)
+    studio.light("SUN", (0.3, -0.2, 1), 0.6)
+    studio.camera((0, 1, 20), (0, 1, 0), np.degrees(2 * np.arctan(1 / 20)))
+    return to_pixels(studio.render(768, 768, 8, transparent=True))
 
 
 def trace(time, walls, floor, ceiling, card):
@@ -54,8 +52,8 @@ def trace(time, walls, floor, ceiling, card):
     colour = mix(colour, (0.03, 0.03, 0.03), (side != 1) & (doorway < 0.43) & (py < 2.02))
     away = FIGURE_DISTANCES[np.searchsorted(BLACKOUTS, time)]
     if away:
-        u, v = (eye[0] + rays[..., 0] * away) / 2 + 0.5, 1 - (eye[1] + rays[..., 1] * away) / 2 + 0.04
-        seen = sample(card, u.clip(0, 0.99), v.clip(0, 0.99))
+        u, v = (eye[0] + rays[..., 0] * away) / 2 + 0.5, 1 - (eye[1] + rays[..., 1] * away) / 2
+        seen = sample(card, u.clip(0, 0.99), v.clip(0, 0.99)) * (v < 1)[..., None]
         colour, distance = mix(colour, seen[..., :3], seen[..., 3]), np.where(seen[..., 3] > 0.5, away, distance)
     lamp = ramp(min(abs(time - moment) for moment in BLACKOUTS), 0.15, 0.3)
     return shade(colour, (0.05 + 2.6 * lamp) * np.exp(-2.6 * (x**2 + y**2)) / (1 + 0.09 * distance**2))
@@ -73,20 +71,25 @@ def worn(rng, picture, time, caption):
     tracking = ramp(abs(np.arange(HEIGHT) - time * 55 % 420), 7, 0)
     shifts = (rng.normal(0, 0.35, HEIGHT) + 9 * tracking).astype(int)
     picture = np.array([np.roll(row, shift, axis=0) for row, shift in zip(picture, shifts)])
-    snow = rng.random((HEIGHT, WIDTH // 2, 1)).repeat(2, axis=1)
-    return mix(picture, snow, 0.04 + 0.3 * tracking[:, None] + (time < 0.4 or time > 11.3))
+    snow = rng.random((HEIGHT // 2, WIDTH // 4, 1)).repeat(2, axis=0).repeat(4, axis=1)
+    return mix(picture, snow, 0.025 + 0.3 * tracking[:, None] + 0.7 * (time < 0.3 or time > 11.5))
 
 
 def soundtrack(rng):
     hum = audio.tone(audio.curve(SECONDS, 50)) + 0.5 * audio.tone(audio.curve(SECONDS, 150))
-    parts = [(0, 0.03, hum), (0, 0.04, audio.hiss(rng, SECONDS, 800, 6000)), (0, 0.35, audio.hiss(rng, 0.4, 200, 8000)),
-             (11.3, 0.35, audio.hiss(rng, 0.7, 200, 8000)), (3.4, 0.25, audio.creak(rng, 1.4, (30, 90, 50), 420)),
-             (5.7, 0.2, audio.voice(rng, 2, (70, 82, 60), "uo@", 0.6)),
-             (10.4, 0.9, audio.voice(rng, 1, (260, 420, 340), "ae", 0.8, 0.35))]
+    parts = [
+        (0, 0.03, hum),
+        (0, 0.04, audio.hiss(rng, SECONDS, 800, 6000)),
+        (0, 0.35, audio.hiss(rng, 0.4, 200, 8000)),
+        (11.3, 0.35, audio.hiss(rng, 0.7, 200, 8000)),
+        (3.4, 0.25, audio.creak(rng, 1.4, (30, 90, 50), 420)),
+        (5.7, 0.2, audio.voice(rng, 2, (70, 82, 60), "uo@", 0.6)),
+        (10.4, 0.9, audio.voice(rng, 1, (260, 420, 340), "ae", 0.8, 0.35)),
+    ]
     parts += [(0.8 + 0.75 * step, 0.3, audio.strike(rng, 0.2, 90)) for step in range(6)]
     parts += [(moment - 0.25, 0.4, audio.strike(rng, 0.08, 1400)) for moment in BLACKOUTS]
     parts += [(8.3 + 0.5 * gasp, 0.15, audio.voice(rng, 0.35, (100,), "a@", 0, 1)) for gasp in range(4)]
-    return audio.band(audio.room(rng, audio.layer(*parts), 0.9, 0.5), 90, 5000)[:SECONDS * audio.RATE]
+    return audio.band(audio.room(rng, audio.layer(*parts), 0.9, 0.5), 90, 5000)[: SECONDS * audio.RATE]
 
 
 def film(name, caption, surfaces):
@@ -96,10 +99,48 @@ def film(name, caption, surfaces):
     with tempfile.NamedTemporaryFile() as sound:
         sound.write(audio.samples(soundtrack(rng)))
         sound.flush()
-        subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", f"{WIDTH}x{HEIGHT}",
-                        "-r", str(FRAME_RATE), "-i", "-", "-f", "f32le", "-ar", str(audio.RATE), "-i", sound.name,
-                        "-c:v", "libvpx", "-b:v", "280k", "-g", str(FRAME_RATE), "-threads", "1", "-pix_fmt", "yuv420p",
-                        "-c:a", "libvorbis", *audio.BIT_EXACT, output(f"video/{name}.webm")], input=frames, check=True)
+        subprocess.run(
+            [
+                "ffmpeg",
+                "-v",
+                "error",
+                "-y",
+                "-f",
+                "rawvideo",
+                "-pix_fmt",
+                "rgb24",
+                "-s",
+                f"{WIDTH}x{HEIGHT}",
+                "-r",
+                str(FRAME_RATE),
+                "-i",
+                "-",
+                "-f",
+                "f32le",
+                "-ar",
+                str(audio.RATE),
+                "-i",
+                sound.name,
+                "-c:v",
+                "libvpx",
+                "-b:v",
+                "320k",
+                "-qmax",
+                "45",
+                "-g",
+                str(FRAME_RATE),
+                "-threads",
+                "1",
+                "-pix_fmt",
+                "yuv420p",
+                "-c:a",
+                "libvorbis",
+                *audio.BIT_EXACT,
+                output(f"video/{name}.webm"),
+            ],
+            input=frames,
+            check=True,
+        )
 
 
 def build():

@@ -14,12 +14,17 @@ def bubble(rng, low=450, high=1900):
 
 
 def splash(rng, seconds):
-    return layer((0, 0.8, burst(rng, seconds, 350, 4500, 0.03)), (0, 0.4, burst(rng, seconds, 80, 500, 0.05)),
-                 (0.04, 0.45, scatter(rng, seconds, round(60 * seconds), lambda: bubble(rng))))
+    return layer(
+        (0, 0.8, burst(rng, seconds, 350, 4500, 0.03)),
+        (0, 0.4, burst(rng, seconds, 80, 500, 0.05)),
+        (0.04, 0.45, scatter(rng, seconds, round(60 * seconds), lambda: bubble(rng))),
+    )
 
 
 def squelch(rng, seconds):
-    return layer((0, 0.7, grit(rng, seconds, 26, 500, 3200)), (0, 0.4, scatter(rng, seconds, 9, lambda: bubble(rng, 200, 700))))
+    return layer(
+        (0, 0.7, grit(rng, seconds, 26, 500, 3200)), (0, 0.4, scatter(rng, seconds, 9, lambda: bubble(rng, 200, 700)))
+    )
 
 
 def wood(rng):
@@ -27,7 +32,11 @@ def wood(rng):
 
 
 def stone(rng):
-    return layer((0, 0.8, burst(rng, 0.07, 280, 3800)), (0, 0.7, thump(0.08, rng.uniform(105, 135))), (0.01, 0.2, grit(rng, 0.12, 14, 2000, 8000)))
+    return layer(
+        (0, 0.8, burst(rng, 0.07, 280, 3800)),
+        (0, 0.7, thump(0.08, rng.uniform(105, 135))),
+        (0.01, 0.2, grit(rng, 0.12, 14, 2000, 8000)),
+    )
 
 
 def metal(rng):
@@ -35,7 +44,9 @@ def metal(rng):
 
 
 def earth(rng):
-    return layer((0, 0.8, burst(rng, 0.18, 60, 450, 0.008)), (0, 0.5, thump(0.12, 70)), (0, 0.2, grit(rng, 0.14, 22, 900, 4000)))
+    return layer(
+        (0, 0.8, burst(rng, 0.18, 60, 450, 0.008)), (0, 0.5, thump(0.12, 70)), (0, 0.2, grit(rng, 0.14, 22, 900, 4000))
+    )
 
 
 def grass(rng):
@@ -47,7 +58,9 @@ def gravel(rng):
 
 
 def flesh(rng):
-    return layer((0, 1, thump(0.17, rng.uniform(75, 95))), (0, 0.7, burst(rng, 0.08, 200, 1800)), (0.01, 0.4, squelch(rng, 0.2)))
+    return layer(
+        (0, 1, thump(0.17, rng.uniform(75, 95))), (0, 0.7, burst(rng, 0.08, 200, 1800)), (0.01, 0.4, squelch(rng, 0.2))
+    )
 
 
 def carpet(rng):
@@ -64,11 +77,17 @@ def glass(rng):
 
 def footstep(surface):
     """Heel, then toe."""
+
     def make(rng):
-        parts = [(0, 1, level(surface(rng))), (rng.uniform(0.06, 0.1), 0.45, level(surface(rng))), (0.03, 0.05, burst(rng, 0.16, 900, 4500, 0.04))]
+        parts = [
+            (0, 1, level(surface(rng))),
+            (rng.uniform(0.06, 0.1), 0.45, level(surface(rng))),
+            (0.03, 0.05, burst(rng, 0.16, 900, 4500, 0.04)),
+        ]
         if surface is wood and rng.random() < 0.5:
             parts.append((0.05, 0.14, creak(rng, 0.25, (60, 130, 90), 480)))
         return room(rng, layer(*parts))
+
     return make
 
 
@@ -77,7 +96,9 @@ def impact(surface):
 
 
 def splinter(rng):
-    return layer((0, 1, scatter(rng, 0.16, 18, lambda: strike(rng, 0.05, rng.uniform(400, 1500)))), (0.03, 0.7, wood(rng)))
+    return layer(
+        (0, 1, scatter(rng, 0.16, 18, lambda: strike(rng, 0.05, rng.uniform(400, 1500)))), (0.03, 0.7, wood(rng))
+    )
 
 
 def crate_break(rng):
@@ -91,15 +112,39 @@ def glass_break(rng):
 
 
 SOUNDS = {
-    **{f"step_{surface.__name__}": (footstep(surface), 4, 0.6) for surface in (wood, stone, metal, earth, grass, gravel, carpet, water, flesh)},
-    **{f"impact_{surface.__name__}": (impact(surface), 3, 0.9) for surface in (wood, stone, metal, earth, flesh, water, glass)},
+    **{
+        f"step_{surface.__name__}": (footstep(surface), 4, 0.6)
+        for surface in (wood, stone, metal, earth, grass, gravel, carpet, water, flesh)
+    },
+    **{
+        f"impact_{surface.__name__}": (impact(surface), 3, 0.9)
+        for surface in (wood, stone, metal, earth, flesh, water, glass)
+    },
     "step_ladder": (footstep(lambda rng: strike(rng, 0.18, rng.uniform(230, 300))), 4, 0.6),
-    "land": (lambda rng: room(rng, layer((0, 1, thump(0.25, 62)), (0, 0.5, stone(rng)), (0.05, 0.6, earth(rng)))), 1, 0.8),
-    "body_fall": (lambda rng: room(rng, layer((0, 0.6, carpet(rng)), (0.18, 1, flesh(rng)), (0.36, 0.4, carpet(rng)))), 1, 0.9),
-    "wood_crack": (lambda rng: room(rng, layer((0, 0.4, creak(rng, 0.25, (50, 200), 520)), (0.18, 1, splinter(rng)))), 2, 0.9),
+    "land": (
+        lambda rng: room(rng, layer((0, 1, thump(0.25, 62)), (0, 0.5, stone(rng)), (0.05, 0.6, earth(rng)))),
+        1,
+        0.8,
+    ),
+    "body_fall": (
+        lambda rng: room(rng, layer((0, 0.6, carpet(rng)), (0.18, 1, flesh(rng)), (0.36, 0.4, carpet(rng)))),
+        1,
+        0.9,
+    ),
+    "wood_crack": (
+        lambda rng: room(rng, layer((0, 0.4, creak(rng, 0.25, (50, 200), 520)), (0.18, 1, splinter(rng)))),
+        2,
+        0.9,
+    ),
     "crate_break": (crate_break, 1, 1),
     "glass_break": (glass_break, 1, 0.9),
     "water_enter": (lambda rng: room(rng, splash(rng, 1.3), 0.8), 1, 0.9),
-    "water_leave": (lambda rng: room(rng, layer((0, 0.6, splash(rng, 0.6)), (0.2, 0.4, scatter(rng, 1.1, 16, lambda: bubble(rng))))), 1, 0.6),
+    "water_leave": (
+        lambda rng: room(
+            rng, layer((0, 0.6, splash(rng, 0.6)), (0.2, 0.4, scatter(rng, 1.1, 16, lambda: bubble(rng))))
+        ),
+        1,
+        0.6,
+    ),
     "drip": (lambda rng: room(rng, bubble(rng, 900, 1500), 1.2, 0.5), 2, 0.4),
 }

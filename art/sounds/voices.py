@@ -10,32 +10,59 @@ ZOMBIE_THROAT = 0.84  # Lower resonances make a bigger, slacker throat.
 
 def breath(rng, seconds):
     """In, then out."""
-    return layer((0, 0.55, voice(rng, seconds * 0.4, (120,), "@e", 0, 1)), (seconds * 0.44, 1, voice(rng, seconds * 0.5, (130, 105), "a@", 0.05, 0.93)))
+    return layer(
+        (0, 0.55, voice(rng, seconds * 0.4, (120,), "@e", 0, 1)),
+        (seconds * 0.44, 1, voice(rng, seconds * 0.5, (130, 105), "a@", 0.05, 0.93)),
+    )
 
 
 def panting(rng):
     lengths = np.linspace(0.62, 1.3, 8)
-    return layer(*[(start, 1.3 - 0.6 * length, breath(rng, length)) for start, length in zip(np.cumsum(lengths) - lengths, lengths)])
+    return layer(
+        *[
+            (start, 1.3 - 0.6 * length, breath(rng, length))
+            for start, length in zip(np.cumsum(lengths) - lengths, lengths)
+        ]
+    )
 
 
 def cry(seconds, pitches, vowels):
-    return lambda rng: room(rng, voice(rng, seconds * rng.uniform(0.85, 1.2), np.multiply(pitches, rng.uniform(0.9, 1.15)), vowels, 0.2, 0.3))
+    return lambda rng: room(
+        rng,
+        voice(rng, seconds * rng.uniform(0.85, 1.2), np.multiply(pitches, rng.uniform(0.9, 1.15)), vowels, 0.2, 0.18),
+    )
 
 
 def growl(seconds, pitches, vowels, rasp):
     """Two throats a little apart, over a wet rattle."""
+
     def make(rng):
         length, tune = seconds * rng.uniform(0.9, 1.1), np.multiply(pitches, rng.uniform(0.85, 1.15, len(pitches)))
-        return room(rng, layer((0, 1, voice(rng, length, tune, vowels, rasp, 0.3, ZOMBIE_THROAT)),
-                               (0.02, 0.5, voice(rng, length, tune * 0.53, vowels, 0.9, 0.15, ZOMBIE_THROAT * 0.85)),
-                               (0.05, 0.12, squelch(rng, length * 0.8))), 0.6, 0.25)
+        return room(
+            rng,
+            layer(
+                (0, 1, voice(rng, length, tune, vowels, rasp, 0.2, ZOMBIE_THROAT)),
+                (0.02, 0.5, voice(rng, length, tune * 0.53, vowels, 0.9, 0.15, ZOMBIE_THROAT * 0.85)),
+                (0.05, 0.12, squelch(rng, length * 0.8)),
+            ),
+            0.6,
+            0.25,
+        )
+
     return make
 
 
 def feeding(rng):
-    bites = [(start + lag, gain, sound) for start in (0, 1.3, 2.6) for lag, gain, sound in
-             ((0, 0.8, grit(rng, 0.12, 14, 400, 3000)), (0.1, 1, squelch(rng, 0.45)), (0.6, 0.7, squelch(rng, 0.3)),
-              (0.4, 0.35, voice(rng, 0.8, (62, 78, 55), "uo", 0.8, 0.3, ZOMBIE_THROAT)))]
+    bites = [
+        (start + lag, gain, sound)
+        for start in (0, 1.3, 2.6)
+        for lag, gain, sound in (
+            (0, 0.8, grit(rng, 0.12, 14, 400, 3000)),
+            (0.1, 1, squelch(rng, 0.45)),
+            (0.6, 0.7, squelch(rng, 0.3)),
+            (0.4, 0.35, voice(rng, 0.8, (62, 78, 55), "uo", 0.8, 0.3, ZOMBIE_THROAT)),
+        )
+    ]
     return room(rng, layer(*bites))
 
 

@@ -8,21 +8,38 @@ from sounds.mechanisms import clicks, rustle, slide
 
 def shot(seconds, pitch):
     def make(rng):
-        blast = layer((0, 1, burst(rng, 0.03, 1200, 12000, 0.0001)), (0, 1.2, burst(rng, seconds, 120, 2800, 0.0003)),
-                      (0, 0.9, thump(seconds, pitch)), (0, 0.7, burst(rng, 2 * seconds, 40, 400)))
+        blast = layer(
+            (0, 1, burst(rng, 0.03, 1200, 12000, 0.0001)),
+            (0, 1.2, burst(rng, seconds, 120, 2800, 0.0003)),
+            (0, 0.9, thump(seconds, pitch)),
+            (0, 0.7, burst(rng, 2 * seconds, 40, 400)),
+        )
         return room(rng, np.tanh(3 * blast), 4 * seconds, 0.3)
+
     return make
 
 
 def rack(rng, pitch=700):
-    return layer((0, 0.3, slide(rng, 0.12, 1200, 5000)), (0, 1, clicks((0.1, pitch * 1.4), (0.24, pitch), (0.25, pitch * 2.3))(rng)))
+    return layer(
+        (0, 0.3, slide(rng, 0.12, 1200, 5000)),
+        (0, 1, clicks((0.1, pitch * 1.4), (0.24, pitch), (0.25, pitch * 2.3))(rng)),
+    )
 
 
 def magazine_change(seconds):
     def make(rng):
-        return room(rng, layer((0, 0.2, rustle(rng)), (0.18 * seconds, 0.6, clicks((0, 1500), (0.05, 900))(rng)),
-                               (0.2 * seconds, 0.2, slide(rng, 0.2, 1000, 4500)), (0.35 * seconds, 0.2, rustle(rng)),
-                               (0.62 * seconds, 1, clicks((0, 520), (0.02, 1300))(rng)), (0.72 * seconds, 1, rack(rng))))
+        return room(
+            rng,
+            layer(
+                (0, 0.2, rustle(rng)),
+                (0.18 * seconds, 0.6, clicks((0, 1500), (0.05, 900))(rng)),
+                (0.2 * seconds, 0.2, slide(rng, 0.2, 1000, 4500)),
+                (0.35 * seconds, 0.2, rustle(rng)),
+                (0.62 * seconds, 1, clicks((0, 520), (0.02, 1300))(rng)),
+                (0.72 * seconds, 1, rack(rng)),
+            ),
+        )
+
     return make
 
 
@@ -36,11 +53,21 @@ def shotgun_reload(rng):
 
 
 def swing(rng):
-    return layer((0, 1, hiss(rng, 0.4, 150, 650) * swell(0.4, 0.65) ** 2), (0.16, 0.5, hiss(rng, 0.18, 700, 2000) * swell(0.18)))
+    return layer(
+        (0, 1, hiss(rng, 0.4, 150, 650) * swell(0.4, 0.65) ** 2), (0.16, 0.5, hiss(rng, 0.18, 700, 2000) * swell(0.18))
+    )
 
 
 def bouncing(pitch, seconds):
-    return lambda rng: room(rng, layer(*[(start, 0.6**index, strike(rng, seconds, pitch, 4)) for index, start in enumerate((0, 0.13, 0.22, 0.28))]))
+    return lambda rng: room(
+        rng,
+        layer(
+            *[
+                (start, 0.6**index, strike(rng, seconds, pitch, 4))
+                for index, start in enumerate((0, 0.13, 0.22, 0.28))
+            ]
+        ),
+    )
 
 
 SOUNDS = {
