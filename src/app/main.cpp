@@ -39,7 +39,8 @@ void Play(const RuntimeOptions& options, const std::string& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    RuntimeOptions options{.assets = DUSKARD_ASSETS, .seed = std::random_device{}(), .openWindow = true};
+    RuntimeOptions options{
+        .assets = DUSKARD_ASSETS, .seed = std::random_device{}(), .sound = SoundOutput::Speakers, .openWindow = true};
     std::string scene;
 
     CLI::App app("Duskard, a first-person survival game.");

@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/animation.h"
 #include "engine/base/preferences.h"
 #include "engine/base/random.h"
 #include "engine/base/task_pool.h"
@@ -14,13 +15,17 @@
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 
 /// Each may rely on those above it.
 struct Runtime::Modules {
     explicit Modules(const RuntimeOptions& options)
-        : folders(options.home), assets(options.assets), window(options.size, options.openWindow) {}
+        : folders(options.home),
+          assets(options.assets),
+          window(options.size, options.openWindow),
+          audio(options.sound) {}
 
     Folders folders;
     Preferences preferences{folders.data / "preferences.json"};
@@ -35,6 +40,8 @@ struct Runtime::Modules {
     Devices devices;
     Renderer renderer;
     Ui ui;
+    Audio audio;
+    Animation animation;
 
     World world;
     Scheduler scheduler;
@@ -47,6 +54,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     SeedRandom(options.seed);
     RegisterPhysicsTypes(modules->types);
     RegisterNavigationTypes(modules->types);
+    RegisterVideoTypes(modules->types);
     modules->devices.touchScreen = options.touch;
 }
 
@@ -74,7 +82,9 @@ void Runtime::Frame(float realSeconds) {
     m.navigation.Update();
     m.scheduler.Resume(Phase::Frame);
     m.scheduler.MakeDueCalls();
+    m.animation.Update();
     m.world.RunAfterFrameHooks();
+    m.audio.Update();
 
     m.ui.Draw();
     m.renderer.DrawFrame();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "engine/window/window.h"
 
@@ -13,6 +14,7 @@ struct RuntimeOptions {
     uint64_t seed = 0;
     /// Lets pool work finish within each frame, so that a seed and the same input always give the same run.
     bool repeatable = false;
+    SoundOutput sound = SoundOutput::None;
     bool openWindow = false;
     std::optional<Resolution> size;  ///< Empty for that of the last run.
     bool touch = false;              ///< Played with the on-screen controls.

@@ -157,9 +157,7 @@ private:
 std::vector<Blueprint> ReadSceneFile(const std::string& file) {
     const Json json = Assets::Get().ReadJson(file);
     const Source scene(json, file);
-    for (const auto& [key, value] : scene.Members()) {
-        if (key != "objects" && key != "note") scene.Fail(fmt::format("a scene has no \"{}\"", key));
-    }
+    scene.AllowOnly({"objects", "note"});
     std::vector<Blueprint> objects;
     Reader().ReadChildren(scene["objects"], {file}, objects);
     return objects;

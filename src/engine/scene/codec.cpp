@@ -35,11 +35,7 @@ Described* Pick(Described& target, Predicate accepts) {
 }
 
 std::optional<AuthoredCall> ReadCall(const Source& call, size_t argumentCount) {
-    for (const auto& [key, value] : call.Members()) {
-        if (key != "target" && key != "operation" && key != "argument") {
-            call.Fail(fmt::format("a call has no \"{}\"", key));
-        }
-    }
+    call.AllowOnly({"target", "operation", "argument"});
     const std::string_view path = call["target"].Text();
     const std::string_view name = call["operation"].Text();
     Described* named = call["target"].Target();

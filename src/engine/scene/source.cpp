@@ -78,6 +78,14 @@ std::span<const Json::Member> Source::Members() const {
     return json.Members();
 }
 
+void Source::AllowOnly(std::initializer_list<std::string_view> keys) const {
+    for (const Json::Member& member : Members()) {
+        if (std::ranges::count(keys, member.key) == 0) {
+            Fail(fmt::format("\"{}\" is not one of {}", member.key, fmt::join(keys, ", ")));
+        }
+    }
+}
+
 Source Source::operator[](std::string_view key) const {
     Source member(json[key], key, scope);
     member.parent = this;

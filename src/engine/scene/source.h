@@ -43,6 +43,8 @@ public:
     size_t Size() const;
     Source Item(size_t index) const;
     std::span<const Json::Member> Members() const;
+    /// Fails on an object with any other key.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
     /// Null when absent.
     Source operator[](std::string_view key) const;
 

@@ -48,12 +48,12 @@ public:
     /// An operation for messages, events and probes. Objects and components are passed as `Ref`.
     template <class R, class Owner, class... Args>
     void Operation(std::string_view name, R (Owner::*operation)(Args...)) {
-        AddOperation<R, std::remove_cvref_t<Args>...>(name, operation);
+        AddOperation<R, Kept<Args>...>(name, operation);
     }
 
     template <class R, class Owner, class... Args>
     void Operation(std::string_view name, R (Owner::*operation)(Args...) const) {
-        AddOperation<R, std::remove_cvref_t<Args>...>(name, operation);
+        AddOperation<R, Kept<Args>...>(name, operation);
     }
 
     /// Includes the description of a base class.
@@ -72,6 +72,11 @@ public:
     void CreateEarly() { info.createdEarly = true; }
 
 private:
+    /// What holds an authored argument for a parameter until the call.
+    template <class Parameter>
+    using Kept =
+        std::conditional_t<std::same_as<Parameter, std::string_view>, std::string, std::remove_cvref_t<Parameter>>;
+
     static T& Whole(void* self) { return *static_cast<T*>(self); }
 
     template <class Getter>
@@ -92,10 +97,15 @@ private:
     void AddOperation(std::string_view name, Pointer operation) {
         Member& member = info.Add(name, Member::Role::Operation);
         member.arity = sizeof...(Args);
-        member.bind = [operation]([[maybe_unused]] std::span<const Source> sources) -> Member::Call {
-            [[maybe_unused]] size_t next = 0;
-            return Bind<R>(operation, std::tuple<Args...>{Read<Args>(sources[next++])...});
+        member.bind = [operation](std::span<const Source> sources) {
+            return Bind<R>(operation, ReadArguments<Args...>(sources, std::index_sequence_for<Args...>{}));
         };
+    }
+
+    template <class... Args, size_t... indices>
+    static std::tuple<Args...> ReadArguments([[maybe_unused]] std::span<const Source> sources,
+                                             std::index_sequence<indices...>) {
+        return {Read<Args>(sources[indices])...};
     }
 
     template <class R, class Pointer, class Arguments>
