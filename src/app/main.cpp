@@ -8,6 +8,7 @@
 #include "engine/input/system_input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
+#include "game/game.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ Resolution ReadSize(const std::string& text) {
 void Play(const RuntimeOptions& options, const std::string& scene) {
     using WallClock = std::chrono::steady_clock;
     Runtime runtime(options);
+    RegisterGame();
     Window& window = Window::Get();
     SystemInput input(window, Devices::Get());
     Scenes::Get().Open(scene.empty() ? Scenes::NameAt(0) : scene);

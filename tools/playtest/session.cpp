@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "game/game.h"
 
 namespace playtest {
 
@@ -15,6 +16,7 @@ Session::Session(const Options& options)
       runtime(options.runtime) {
     ConnectDevice(options.device);
     Renderer::Get().quality.verticalSync = false;
+    RegisterGame();
     Scenes::Get().Open(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }
 

@@ -85,6 +85,16 @@ Result<> ReplaceFile(const Path& file, std::string_view content) {
     return {};
 }
 
+bool FileExists(const Path& file) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored);
+}
+
+Result<> RemoveFile(const Path& file) {
+    if (FileExists(file) && unlink(file.c_str()) != 0) return Cannot("remove", file);
+    return {};
+}
+
 bool IsPlainFileName(std::string_view name) {
     constexpr std::string_view forbidden("/\\\0", 3);
     return !name.empty() && name != "." && name != ".." && name.find_first_of(forbidden) == name.npos;

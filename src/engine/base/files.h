@@ -18,6 +18,11 @@ Result<std::string> ReadFile(const Path& file);
 /// Missing folders are made. A failure's reason names the file. Safe on any thread.
 Result<> ReplaceFile(const Path& file, std::string_view content);
 
+/// False also when it cannot be told, as in a folder that may not be read.
+bool FileExists(const Path& file);
+/// Succeeds when there is no such file.
+Result<> RemoveFile(const Path& file);
+
 /// Whether `name` can only mean an entry of the folder that it is joined to.
 bool IsPlainFileName(std::string_view name);
 

@@ -5,8 +5,7 @@
 namespace engine {
 
 Preferences::Preferences(Path file) : file(std::move(file)) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(this->file, ignored)) return;
+    if (!FileExists(this->file)) return;
     const Result<std::string> text = ReadFile(this->file);
     Result<Json> stored = text ? Json::Parse(*text) : Failure{text.Reason()};
     if (stored && !stored->IsObject()) stored = Failure{"not an object"};

@@ -17,8 +17,7 @@ Path Assets::PathOf(std::string_view name) const {
 }
 
 bool Assets::Exists(std::string_view name) const {
-    std::error_code ignored;
-    return StaysInside(name) && std::filesystem::is_regular_file(folder / name, ignored);
+    return StaysInside(name) && FileExists(folder / name);
 }
 
 std::string Assets::ReadBytes(std::string_view name) const {

@@ -42,7 +42,17 @@ public:
     /// An authored field that saved games hold, under `key` or else its name.
     template <class V, class Owner>
     void Saved(std::string_view name, V Owner::*field, std::string_view key = {}) {
-        AddValue<V>(name, Member::Role::Saved, field).savedKey = key.empty() ? name : key;
+        Member& member = AddValue<V>(name, Member::Role::Saved, field);
+        member.savedKey = key.empty() ? name : key;
+        member.save = [field](void* self) -> Json {
+            if constexpr (std::same_as<V, Color>) {
+                return ToHex(Whole(self).*field);
+            } else if constexpr (std::is_enum_v<V>) {
+                return EnumName(Whole(self).*field);
+            } else {
+                return ToJson(Whole(self).*field);
+            }
+        };
     }
 
     /// An operation for messages, events and probes. Objects and components are passed as `Ref`.

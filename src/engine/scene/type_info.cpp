@@ -69,6 +69,7 @@ void TypeInfo::Inherit(const TypeInfo& base, void* (*toBase)(void*)) {
     for (const Member& inherited : base.members) {
         Member& member = members.emplace_back(inherited);
         if (member.get) member.get = [&inherited, toBase](void* self) { return inherited.get(toBase(self)); };
+        if (member.save) member.save = [&inherited, toBase](void* self) { return inherited.save(toBase(self)); };
         if (member.set) {
             member.set = [&inherited, toBase](void* self, const Source& value) { inherited.set(toBase(self), value); };
         }

@@ -32,6 +32,7 @@ struct Member {
     Role role = Role::Field;
     std::string_view savedKey;
     std::function<Json(void* self)> get;
+    std::function<Json(void* self)> save;                      ///< The form for saved games, which `set` also reads.
     std::function<void(void* self, const Source& value)> set;  ///< Empty for state that is only computed.
     size_t arity = 0;
     std::function<Call(std::span<const Source> arguments)> bind;  ///< Takes at least `arity` arguments.

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+/// Tells a running engine about all the game's components, before the first scene opens.
+void RegisterGame();
+
+void RegisterCoreTypes(engine::TypeRegistry& types);
+void RegisterInputTypes(engine::TypeRegistry& types);
+void RegisterStorageTypes(engine::TypeRegistry& types);
+void RegisterPlayerTypes(engine::TypeRegistry& types);
+void RegisterItemsTypes(engine::TypeRegistry& types);
+void RegisterInteractionTypes(engine::TypeRegistry& types);
+void RegisterInventoryTypes(engine::TypeRegistry& types);
+void RegisterWorldTypes(engine::TypeRegistry& types);
+void RegisterSaveTypes(engine::TypeRegistry& types);
+void RegisterMenuTypes(engine::TypeRegistry& types);

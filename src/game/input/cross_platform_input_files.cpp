@@ -1,0 +1,141 @@
+#include "engine/base/enum_names.h"
+#include "engine/base/files.h"
+#include "engine/scene/pool_work.h"
+#include "game/core/tools.h"
+#include "game/input/cross_platform_input.h"
+
+namespace Vantor::CrossPlatform::Input {
+namespace {
+
+Result<BindingFile> ReadBindings(const Path& file, CrossPlatformControlScheme::SchemeType wanted) {
+    const Result<std::string> text = ReadFile(file);
+    if (!text) return Failure{text.Reason()};
+    return BindingFile::FromXml(*text, wanted);
+}
+
+CrossPlatformControlScheme::SchemeType SchemeOf(Device device) {
+    using enum CrossPlatformControlScheme::SchemeType;
+    return device == Device::Keyboard ? Keyboard : Gamepad;
+}
+
+}  // namespace
+
+Routine CrossPlatformInput::StartUp() {
+    inputsLoaded = co_await InitializeInputs();
+    error = !inputsLoaded;
+    OnInputsInitialized(deviceType);
+
+    if (error) {
+        if (debugMode) LogError("[Init] Could not successfully initialize Inputs!");
+        UseDefaultBindings();
+        inputsLoaded = true;
+        LogInfo("[Init] Default {} scheme was loaded.", EnumName(controlScheme->schemeType));
+    } else if (debugMode) {
+        LogInfo("[Init] Inputs was successfully loaded.");
+        LogInfo("[Init] Initialized Device: {}", EnumName(deviceType));
+    }
+}
+
+Task<bool> CrossPlatformInput::InitializeInputs() {
+    folder_path = Tools::GetFolderPath(FilePath::GameDataPath);
+    full_filepath = folder_path + std::string(deviceType == Device::Keyboard ? KB_INPUTS_FILENAME : GP_INPUTS_FILENAME);
+    // Whatever happens next comes after every start hook, and after any write that the last scene left on the pool.
+    const Result<bool> exists =
+        co_await OnPool([](const Path& file) -> Result<bool> { return FileExists(file); }, full_filepath);
+    Task<bool> loading = *exists ? ReadBindingFile() : CreateBindingFile();
+    co_return co_await loading;
+}
+
+Task<bool> CrossPlatformInput::CreateBindingFile() {
+    UseDefaultBindings();
+    schemeType = SchemeOf(deviceType);
+    const Result<std::string> xml = UpdateLoadedInputXML(activeGamepadScheme);
+    if (!xml) {
+        LogError("[Fatal Error] Controls Scheme is not set properly!");
+        co_return false;
+    }
+    const Result<> written = co_await WriteXmlInputs(*xml);
+    if (!written) LogError("[XML] {}", written.Reason());
+    co_return static_cast<bool>(written);
+}
+
+Task<bool> CrossPlatformInput::ReadBindingFile() {
+    Result<BindingFile> file = co_await OnPool(ReadBindings, full_filepath, SchemeOf(deviceType));
+    if (file && file->scheme == SchemeType::Gamepad && !controlScheme->Preset(file->index)) {
+        file = Failure{"it names a preset that does not exist"};
+    }
+    if (file) {
+        Adopt(std::move(*file));
+    } else {
+        LogWarning("[Init] {} is not used: {}", full_filepath, file.Reason());
+    }
+    co_return static_cast<bool>(file);
+}
+
+void CrossPlatformInput::Adopt(BindingFile file) {
+    schemeType = file.scheme;
+    if (file.scheme != SchemeOf(deviceType)) return UseDefaultBindings();
+    keyboardScheme = std::move(file.keyboard);
+    if (file.scheme != SchemeType::Gamepad) return;
+
+    UsePreset(file.index);
+    const size_t withScale = std::min(file.gamepad.size(), gamepadScheme.gamepadControls.size());
+    for (size_t i = 0; i < withScale; ++i) file.gamepad[i].ScaleFactor = gamepadScheme.gamepadControls[i].ScaleFactor;
+    gamepadScheme.gamepadControls = std::move(file.gamepad);
+}
+
+void CrossPlatformInput::UseDefaultBindings() {
+    if (deviceType == Device::Keyboard) {
+        keyboardScheme = controlScheme->keyboardScheme;
+    } else {
+        UsePreset(controlScheme->activeGamepadScheme);
+    }
+}
+
+void CrossPlatformInput::UsePreset(int index) {
+    activeGamepadScheme = cycleSchemeID = index;
+    if (const NestedGamepadControls* preset = controlScheme->Preset(index)) {
+        gamepadScheme = *preset;
+        activeGamepadSchemeName = preset->schemeName;
+    }
+}
+
+Result<std::string> CrossPlatformInput::UpdateLoadedInputXML(int presetIndex) const {
+    if (deviceType == Device::Keyboard) {
+        if (keyboardScheme.empty()) return Failure{"there are no keyboard actions"};
+        return BindingFile{.scheme = SchemeType::Keyboard, .keyboard = keyboardScheme}.ToXml();
+    }
+    const NestedGamepadControls* preset = controlScheme->Preset(presetIndex);
+    if (!preset) return Failure{"there is no such preset"};
+    return BindingFile{.scheme = SchemeType::Gamepad, .index = presetIndex, .gamepad = preset->gamepadControls}.ToXml();
+}
+
+Task<Result<>> CrossPlatformInput::WriteXmlInputs(std::string xml) {
+    const Result<> written = co_await OnPool(ReplaceFile, full_filepath, xml);
+    if (written && debugMode) LogInfo("[XML] Inputs was successfully writed!");
+    co_return written;
+}
+
+Routine CrossPlatformInput::SaveBindings() {
+    if (!unsavedChanges) {
+        if (debugMode) LogInfo("[Serialization] There are no unsaved changes.");
+        co_return;
+    }
+    const int chosenPreset = cycleSchemeID;
+    const Result<std::string> xml = UpdateLoadedInputXML(chosenPreset);
+    Result<> saved = Failure{xml.Reason()};
+    inputsLoaded = false;
+    if (xml) saved = co_await WriteXmlInputs(*xml);
+    inputsLoaded = true;
+
+    if (!saved) {
+        LogError("[Serialization] Unable to serialize.");
+        LogError("[XML] {}", saved.Reason());
+        co_return;
+    }
+    if (deviceType == Device::Gamepad) UsePreset(chosenPreset);
+    schemeType = SchemeOf(deviceType);
+    unsavedChanges = false;
+}
+
+}  // namespace Vantor::CrossPlatform::Input

@@ -1,0 +1,4 @@
+#include "engine/scene/type_registry.h"
+#include "game/game.h"
+
+void RegisterInteractionTypes(engine::TypeRegistry&) {}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "game/prelude.h"
+
+class SavedBlock;
+
+/// One block of a saved game, and the component that it belongs to.
+struct SaveableDataPair {
+    enum class DataBlockType {
+        ISaveable,  ///< What the component's `OnSave` gives.
+        Attribute,  ///< The fields that its description marks as saved.
+    };
+
+    DataBlockType BlockType = DataBlockType::ISaveable;
+    std::string BlockKey;
+    Ref<Component> Instance;
+    std::vector<std::string> FieldData;
+
+    /// The blocks of the object's own components, those of `ISaveable` first, still without keys.
+    static std::vector<SaveableDataPair> Collect(const SceneObject& object);
+
+    /// The component's type name, "_" and these 128 bits in hexadecimal.
+    void SetKey(std::array<uint64_t, 2> id);
+
+    /// Null when there is nothing to write.
+    Json Save() const;
+    void Load(const SavedBlock& block) const;
+};
