@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/prelude.h"
+
+/// A row of the HUD's messages, which slides in, fades and destroys itself.
+class Notification : public Component {
+public:
+    std::string id;
+    Ref<SceneObject> Graphic;  ///< The part that slides, with the text on or under it.
+    Ref<UiImage> IconSprite;
+    Vec3 FadeTo;  ///< The local position that `Graphic` slides to.
+    float FadeSmooth = 10;
+    float FadeInSpeed = 2;
+    float FadeOutSpeed = 5;
+
+    static void Describe(Type<Notification>& type);
+
+    /// Holds it for `time` seconds. Without an icon the row keeps its own.
+    void SetMessage(std::string_view message, float time = 3, Asset<Texture> icon = {}, bool upper = false);
+    void ResetGraphicColor() const;
+
+private:
+    void OnFrame() override;
+
+    Vec3 currPos;
+    Vec3 velocity;
+    bool start = false;
+};
