@@ -1,0 +1,91 @@
+#pragma once
+
+#include <map>
+
+#include "game/core/singleton.h"
+#include "game/save/save_files.h"
+#include "game/save/saveable_data_pair.h"
+
+class Inventory;
+class ItemSwitcher;
+class ObjectiveManager;
+struct SerializationSettings;
+class UIFadePanel;
+
+/// Saves the level and the player's state, restores them when the level opens, and keeps track of the objects that
+/// were spawned while playing. The formats are described in docs/files.md.
+class SaveGameHandler : public Singleton<SaveGameHandler> {
+public:
+    enum class SaveableType { Constant, Runtime, None };
+
+    struct RuntimeSaveable {
+        std::string PrefabPath;  ///< Its key in the file.
+        Ref<SceneObject> Obj;
+        std::vector<SaveableDataPair> Data;
+    };
+
+    Asset<SerializationSettings> SaveLoadSettings;
+    bool crossSceneSaving = false;  ///< The level takes the player's state from the last and hands it to the next.
+    bool forceSaveLoad = false;     ///< Save and load even when something saveable has been destroyed.
+    Ref<UIFadePanel> fadeControl;
+    bool LoadSaves = false;
+
+    std::string lastSave;  ///< The file name of the latest full save written or loaded in this scene.
+
+    SaveGameHandler();
+    ~SaveGameHandler() override;
+    static void Describe(Type<SaveGameHandler>& type);
+
+    /// Takes the state as it is now, and writes it after any save that is still under way: a full save into a new
+    /// file, or else the carry-over file. The player is told how it went.
+    void SaveSerializedData(bool allData) { BeginSave(allData); }
+    /// Writes the carry-over file for that scene, and says whether it is safe to go there.
+    Task<bool> SaveNextSceneData(std::string scene);
+    void DeleteNextSceneData();
+    Task<std::vector<SavedData>> RetrieveSavedGames();
+
+    /// Without a `name` the copy keeps the template's. It is saved only if the settings list the template.
+    SceneObject& InstantiateSaveable(const Asset<Template>& prefab, Vec3 position, Vec3 rotation,
+                                     std::string_view name = {});
+    void AddSaveableObject(SceneObject& object, std::string key);
+    SaveableType GetSaveableType(const SceneObject& object) const;
+    /// A spawned object is forgotten, and destroyed with `destroy`; any other is destroyed only with `forceDestroy`.
+    void RemoveSaveableObject(SceneObject& object, bool destroy, bool forceDestroy = false);
+
+private:
+    /// Whether a save has reached the disk, once its routine has ended.
+    using Outcome = std::shared_ptr<bool>;
+
+    void OnCreate() override;
+    void CollectConstantSaveables(const SceneObject& parent, std::map<std::string, int>& seen);
+    bool HasLostConstantSaveable() const;
+    void Warn(std::string_view phrase) const;
+
+    Outcome BeginSave(bool allData);
+    Json Collect(bool allData) const;
+    Json CollectPlayer(bool allData) const;
+    Json CollectHeldItems() const;
+    static Json InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime);
+    static Json InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries);
+    Routine SerializeSaveData(Json document, bool betweenScenes, Outcome outcome);
+    void ReportFailedSave(std::string_view reason) const;
+
+    void BeginLoad();
+    Routine LoadSave(std::string name);
+    Routine LoadCarryOver();
+    Task<std::optional<Json>> ReadDocument(std::string folder, std::string name);
+    void LoadSerializedData(const SavedBlock& save, bool loadWhole);
+    void RestorePlayer(const SavedBlock& block, bool loadWhole) const;
+    void RestoreHeldItems(const SavedBlock& block) const;
+    void RestoreSpawnedObject(const SavedBlock& spawned, const std::string& key);
+    static void RestoreSpawnedBlock(const SceneObject& object, std::string_view typeName, const SavedBlock& block);
+
+    std::unique_ptr<Vantor::Json::JsonManager> jsonManager;
+    std::vector<SaveableDataPair> constantSaveables;
+    std::vector<RuntimeSaveable> runtimeSaveables;
+    Ref<ItemSwitcher> switcher;
+    Ref<Inventory> inventory;
+    Ref<ObjectiveManager> objectives;
+    Ref<SceneObject> player;
+    RoutineHandle latestWrite;
+};
