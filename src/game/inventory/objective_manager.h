@@ -1,0 +1,92 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+class SavedBlock;
+struct ObjectivesScriptable;
+
+struct ObjectiveEvent {
+    std::string EventID;
+    engine::Event Event;
+
+    static void Describe(Type<ObjectiveEvent>& type);
+};
+
+/// How far the player has come with one objective.
+struct ObjectiveModel {
+    std::string objectiveText;
+    std::string objectiveTextID;
+    int identifier = 0;
+    int toComplete = 0;
+    int completion = 0;
+    Ref<SceneObject> objective;  ///< Its entry in the list on screen.
+    bool isCompleted = false;
+    bool isTouched = false;  ///< It made progress before it was given.
+    std::optional<ObjectiveEvent> objectiveEvent;
+
+    static void Describe(Type<ObjectiveModel>& type);
+
+    /// With the counts filled in.
+    std::string ShownText() const;
+};
+
+/// The list that tells the player what to do next. An objective is given once and completed once.
+class ObjectiveManager : public Singleton<ObjectiveManager> {
+public:
+    Asset<ObjectivesScriptable> SceneObjectives;
+    std::vector<ObjectiveEvent> objectiveEvents;
+    Ref<SceneObject> ObjectivesUI, PushObjectivesUI;
+    Asset<Template> ObjectivePrefab, PushObjectivePrefab;
+    float CompleteTime = 3;  ///< Seconds that the notice of a completion stays.
+    std::string multipleObjectivesText = "You have new objectives";
+    std::string preCompleteText = "Objective Pre-Completed";
+    std::string updateText = "Objective Updated";
+    bool isUppercased = false;  ///< For the notices of new objectives.
+    bool allowPreCompleteText = true;
+    Asset<AudioClip> newObjective, completeObjective;
+    float volume = 0;
+
+    std::vector<ObjectiveModel> objectives;         ///< Fixed at creation.
+    std::vector<ObjectiveModel*> activeObjectives;  ///< Those given, completed or not, in the order they were.
+
+    static void Describe(Type<ObjectiveManager>& type);
+
+    /// `time` is how many seconds the notice stays.
+    void AddObjective(int objectiveID, float time, bool sound = true);
+    void AddObjectives(const std::vector<int>& objectivesID, float time, bool sound = true);
+    /// One step of an objective that has been given.
+    void CompleteObjective(int ID, bool sound = true);
+    /// One step of an objective that has not.
+    void PreCompleteObjective(int ID);
+    /// Whether it has been given.
+    bool ContainsObjective(int ID) const;
+    /// Whether it has been given and completed.
+    bool CheckObjective(int ID) const;
+    /// Those that have not been given, without repeats.
+    std::vector<int> ReturnNonExistObjectives(const std::vector<int>& objectivesID) const;
+    /// Gives the objective with this progress, without a notice or an event.
+    void AddObjectiveModel(const ObjectiveModel& model);
+    void ShowObjectives(bool show);
+    void UpdateLocalization();
+
+    /// The "objectivesData" of a saved game.
+    Json SaveState() const;
+    /// After the start hooks.
+    void RestoreState(const SavedBlock& block);
+
+private:
+    void OnCreate() override;
+
+    ObjectiveModel* FindObjective(int ID);
+    void Activate(ObjectiveModel& model);
+    /// Returns whether this was its last step.
+    bool Advance(ObjectiveModel& model);
+    void RefreshEntry(ObjectiveModel& model) const;
+    /// Reads one member of a saved list into the objective that its key names, if there is one.
+    ObjectiveModel* RestoreProgress(const SavedBlock& list, const std::string& key);
+    void PushObjectiveText(const std::string& text, float time, bool upper) const;
+    void PlaySound(const Asset<AudioClip>& clip) const;
+
+    Ref<SoundSource> soundEffects;
+    bool objShown = true;
+};
