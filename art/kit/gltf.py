@@ -95,7 +95,8 @@ class Document:
         return entries.index(entry)
 
     def accessor(self, values, dtype="float32", target=None):
-        values = np.asarray(values).astype(dtype).reshape(len(values), -1)
+        # Rounding, and adding 0 to turn -0 into 0, removes noise in the last bits that varies between runs.
+        values = (np.round(values, 6) + 0).astype(dtype).reshape(len(values), -1)
         raw = values.tobytes()
         identity = (raw, values.shape, target)
         if identity not in self.accessors:
