@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "engine/scene/type_registry.h"
+#include "game/save/config_manager.h"
 
 void RegisterGame() {
     engine::TypeRegistry& types = engine::TypeRegistry::Get();
@@ -14,4 +15,5 @@ void RegisterGame() {
     RegisterWorldTypes(types);
     RegisterSaveTypes(types);
     RegisterMenuTypes(types);
+    Vantor::Configuration::ConfigManager::InstallDefaultFile();
 }

@@ -4,7 +4,7 @@ namespace engine {
 class TypeRegistry;
 }
 
-/// Tells a running engine about all the game's components, before the first scene opens.
+/// Readies a running engine for the game, before the first scene opens: its components, and the file they count on.
 void RegisterGame();
 
 void RegisterCoreTypes(engine::TypeRegistry& types);

@@ -38,6 +38,11 @@ void AppendCharacter(std::string& text, char32_t character) {
     text.append(reinterpret_cast<const char*>(bytes), utf8proc_encode_char(character, bytes));
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
     const size_t first = text.find_first_not_of(blanks);

@@ -18,6 +18,7 @@ bool IsLetter(char32_t character);
 char32_t PopCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);
 
+std::string_view WithoutByteOrderMark(std::string_view text);
 std::string_view Trim(std::string_view text);
 /// The pieces between any of `separators`, empty ones included. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators);

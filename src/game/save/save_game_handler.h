@@ -36,6 +36,9 @@ public:
     ~SaveGameHandler() override;
     static void Describe(Type<SaveGameHandler>& type);
 
+    /// From the moment the level opens until what was saved is all back in place.
+    bool IsRestoring() const { return restore.IsRunning(); }
+
     /// Takes the state as it is now, and writes it after any save that is still under way: a full save into a new
     /// file, or else the carry-over file. The player is told how it went.
     void SaveSerializedData(bool allData) { BeginSave(allData); }
@@ -58,8 +61,10 @@ private:
 
     void OnCreate() override;
     void CollectConstantSaveables(const SceneObject& parent, std::map<std::string, int>& seen);
-    bool HasLostConstantSaveable() const;
+    std::optional<std::string> FindLostSaveable() const;
     void Warn(std::string_view phrase) const;
+
+    static std::string HeldItemKey(const SceneObject& item);
 
     Outcome BeginSave(bool allData);
     Json Collect(bool allData) const;
@@ -67,7 +72,7 @@ private:
     Json CollectHeldItems() const;
     static Json InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime);
     static Json InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries);
-    Routine SerializeSaveData(Json document, bool betweenScenes, Outcome outcome);
+    Routine SerializeSaveData(Json document, bool betweenScenes, RoutineHandle earlierWrite, Outcome outcome);
     void ReportFailedSave(std::string_view reason) const;
 
     void BeginLoad();
@@ -87,5 +92,6 @@ private:
     Ref<Inventory> inventory;
     Ref<ObjectiveManager> objectives;
     Ref<SceneObject> player;
+    RoutineHandle restore;
     RoutineHandle latestWrite;
 };

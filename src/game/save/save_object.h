@@ -30,7 +30,5 @@ public:
 private:
     void SaveBody(Json& block) const;
     void LoadBody(const SavedBlock& block) const;
-    bool SavesShown() const;
-    bool SavesPosition() const;
-    bool SavesAngles() const;
+    bool SavesPose() const { return saveType == SaveType::Transform || saveType == SaveType::TransformRigidbody; }
 };

@@ -115,8 +115,7 @@ Result<std::string> JsonManager::ReadText(const Path& file, const OptionalKey& k
     if (debug && !FileExists(file)) LogInfo("<color=red>File does not exist: </color> {}", file.string());
     Result<std::string> text = ReadFile(file);
     if (text && key) text = Decrypt(*text, *key);
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text && text->starts_with(byteOrderMark)) text->erase(0, byteOrderMark.size());
+    if (text) text = std::string(WithoutByteOrderMark(*text));
     return text;
 }
 

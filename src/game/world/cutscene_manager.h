@@ -54,6 +54,7 @@ private:
     Routine FadeToBlack();
     void FadeBack() const;
     void SwitchCameras();
+    void SwitchOffEndedCameras();
 
     Ref<ScriptManager> scriptManager;
     Ref<SoundListener> mainListener;
