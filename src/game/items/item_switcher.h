@@ -62,7 +62,6 @@ private:
     void Draw(int switchID);
     Routine Switch(int switchID);
     Routine PutAway();
-    Routine AskToPutAway();
     void Lower(bool lowered);
     void WatchWalls();
     void GuardWheel();
