@@ -44,6 +44,7 @@ private:
 
     bool HasSupply() const;
     void Animate(bool on);
+    void ResumeAnimation();
     void UpdateLamp();
     void Shine(bool on);
 

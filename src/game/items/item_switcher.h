@@ -64,7 +64,6 @@ private:
     Routine PutAway();
     void Lower(bool lowered);
     void WatchWalls();
-    void GuardWheel();
     void FollowWheel();
 
     Ref<CrossPlatformInput> input;

@@ -20,6 +20,10 @@ public:
     virtual void OnSwitcherDisable(bool /*isGrabbed*/) {}
     /// It is lowered, before a wall or to free the hands, or raised again.
     virtual void OnSwitcherWallHit(bool /*hit*/) {}
+
+protected:
+    /// Waits until no clip plays.
+    static Routine ClipEnd(Ref<ClipPlayer> clips);
 };
 
 /// An entry of the switcher that does nothing of its own.

@@ -90,7 +90,8 @@ void BodyAnimator::SetPace() {
     } else if (player->characterState != Stance::Prone) {
         animationSpeed = player->characterState == Stance::Crouch ? animCrouchSpeed : animWalkSpeed;
     }
-    animator->SetFloat("AnimationSpeed", velocityBasedAnim ? Clamp(player->velMagnitude, 0, animationSpeed) : animationSpeed);
+    animator->SetFloat("AnimationSpeed",
+                       velocityBasedAnim ? Clamp(player->velMagnitude, 0, animationSpeed) : animationSpeed);
 }
 
 void BodyAnimator::EaseArms(bool airborne) {

@@ -38,7 +38,8 @@ void CameraShaker::OnCreate() {
 
 void CameraShaker::OnFrame() {
     if (debugShake && Devices::Get().WentDown(Key::MouseLeft)) Shake();
-    std::erase_if(cameraShakeInstances, [](const Running& shake) { return !shake->IsShaking() && shake->DeleteOnInactive; });
+    std::erase_if(cameraShakeInstances,
+                  [](const Running& shake) { return !shake->IsShaking() && shake->DeleteOnInactive; });
 
     // Stepping twice keeps position and rotation out of step, and makes every shake run at double speed.
     Vec3 position = ResetPositionOffset;

@@ -22,5 +22,6 @@ void DelayEffect::OnFrame() {
     if (!isEnabled || !Devices::Get().cursorLocked) return;
     const Vec2 lag = -look->GetInputDelta() * amount;
     const Vec3 target = def + Vec3(Clamp(lag.x, -maxAmount, maxAmount), Clamp(lag.y, -maxAmount, maxAmount), 0);
-    Object().SetLocalPosition(SmoothDamp(Object().LocalPosition(), target, velocity, FrameTime() * smooth, FrameTime()));
+    Object().SetLocalPosition(
+        SmoothDamp(Object().LocalPosition(), target, velocity, FrameTime() * smooth, FrameTime()));
 }

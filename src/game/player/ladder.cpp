@@ -20,7 +20,8 @@ void LadderEvent::OnPhysicsStep() {
 
 bool LadderEvent::HoldsPlayer() const {
     const Bounds box = Bounds::Around(Position(), glm::abs(Rotation() * Object().Scale()));
-    return std::ranges::any_of(OverlapBox(box), [](const Collider* inside) { return inside->Object().tag == "Player"; });
+    return std::ranges::any_of(OverlapBox(box),
+                               [](const Collider* inside) { return inside->Object().tag == "Player"; });
 }
 
 void LadderTrigger::Describe(Type<LadderTrigger>& type) {

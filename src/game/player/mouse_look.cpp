@@ -94,9 +94,7 @@ void MouseLook::OnFrame() {
     timekeeper.UpdateTime();
     lockLook ? FollowLerp() : ReadInput();
     switch (axes) {
-        case RotationAxes::MouseXAndY:
-            TurnBothWays();
-            break;
+        case RotationAxes::MouseXAndY: TurnBothWays(); break;
         case RotationAxes::MouseX:
             AddYaw(oneAxisDivisor);
             Object().SetLocalRotation(originalRotation * AngleAxis(rotationX, axis::up));

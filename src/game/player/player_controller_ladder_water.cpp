@@ -93,7 +93,8 @@ Routine PlayerController::MovePlayer(Vec3 destination, float rate, Arrival arriv
 void PlayerController::PlayerInWater(float top) {
     const Vec3 surface(Position().x, top, Position().z);
     if (!foamParticles && waterParticles) {
-        foamParticles = Instantiate(waterParticles, {.position = surface, .rotation = Rotation()}).Find<ParticleEmitter>();
+        foamParticles =
+            Instantiate(waterParticles, {.position = surface, .rotation = Rotation()}).Find<ParticleEmitter>();
     }
     if (foamParticles) foamParticles->Object().SetPosition(surface);
 }

@@ -36,7 +36,8 @@ void WaterTrigger::OnStart() {
 void WaterTrigger::OnTriggerEnter(Collider& other) {
     const Ref<Body> body = other.Find<Body>();
     if (!body || !body->UsesGravity()) return;
-    if (canSplash && WaterSplash) Instantiate(WaterSplash, {.position = body->Position(), .rotation = body->Rotation()});
+    if (canSplash && WaterSplash)
+        Instantiate(WaterSplash, {.position = body->Position(), .rotation = body->Rotation()});
     const Ref<DraggableObject> prop = other.Find<DraggableObject>();
     if (enableWaterFoam && WaterFoam && prop && prop->enableWaterFoam) AddFoam(*body);
 }

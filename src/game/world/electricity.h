@@ -18,5 +18,5 @@ public:
 private:
     void OnFrame() override;
 
-    std::optional<bool> indicated;
+    std::optional<bool> indicated;  ///< What the lamp shows. A restore sets the flag behind its back.
 };
