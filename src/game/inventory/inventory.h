@@ -1,22 +1,19 @@
 #pragma once
 
-#include <memory>
-
 #include "game/core/singleton.h"
+#include "game/core/ui_fader.h"
 #include "game/input/controls.h"
 #include "game/inventory/container_item_data.h"
 
 class ContainerItem;
 class Duskard_GameManager;
 class HealthManager;
-class InteractiveItem;
 class InventoryContainer;
 class InventoryContex;
 class InventoryItemData;
 class InventorySlot;
 class ItemSwitcher;
 class ScriptManager;
-class UIFader;
 struct ItemExchange;
 
 /// The things that can be done with an item, as the context menu and the on-screen buttons offer them.
@@ -120,6 +117,8 @@ public:
     /// Whether `AddItem(gainedID)` would find room after `RemoveItem(spentID)`; -1 spends nothing.
     bool CanExchange(int spentID, int gainedID) const;
     std::optional<Item> GetItem(int ID) const;
+    /// The same for an id that ought to exist: it logs one that does not.
+    std::optional<Item> RequireItem(int ID) const;
     /// Of the first slot that holds it; -1 when none does.
     int GetItemAmount(int itemID) const;
     /// -1 when no slot holds it.
@@ -148,13 +147,12 @@ public:
     /// Lets the player pick a partner for the selected item.
     void CombineItem();
     /// The player's pick, for a combination or for whoever called `OnInventorySelect`.
-    void CombineWith(const Item& SecondItem, int slotID);
+    void CombineWith(int slotID);
     bool IsCombineSlot(int slotID) const;
     bool HasCombinePartner(const Item& item) const;
     bool CanAnyCombine(int itemID) const;
     /// Drops the whole of the selected slot.
     void DropItemGround();
-    Asset<Template> GetDropObject(const Item& item) const;
     void ExamineItem();
     /// Opens the panel for the player to pick an item of one of the `highlight` ids that, unless `tags` is empty, has
     /// one of them in its custom data. `script` is an `IItemSelect`; it hears nothing if the panel is closed instead.
@@ -175,7 +173,7 @@ public:
     void ResetSlotProperties(bool exceptSelected = false);
     /// False disables every slot but `except`.
     void SetSlotsState(bool state, Ref<InventorySlot> except = {});
-    void Deselect(int slotID);
+    void Deselect();
     /// The occupied slot nearest the one below, or above; -1 when that row has none.
     int GetCloseSlot(int selected, bool nextLine) const;
     /// The first occupied slot, or -1.
@@ -192,12 +190,10 @@ public:
     void ShowInventoryContainer(Ref<InventoryContainer> container);
     void ShowFixedInventoryContainer(const std::string& name);
     void StoreSelectedItem();
-    void StoreFixedContainerItem(const Item& item, int amount, const std::optional<CustomItemData>& customData);
-    void TakeBackToInventory(Ref<ContainerItem> row) { TakeBack(row, !takeBackOneByOne); }
+    /// Rounds come back all together even with `takeBackOneByOne`.
+    void TakeBackToInventory(Ref<ContainerItem> row);
     /// Rounds come back all together even without `all`.
     void TakeBack(Ref<ContainerItem> row, bool all);
-    /// Takes one unit, or all, out of the open container.
-    void RemoveContainerItem(Ref<ContainerItem> row, bool all);
     Ref<ContainerItem> GetContainerItem(int id) const;
     Ref<ContainerItem> SelectedContainerItem() const;
     void DeselectContainerItem();
@@ -212,6 +208,8 @@ public:
     void OnInputsInitialized(Device device);
 
 private:
+    static constexpr bool keepSelection = true;
+
     static void DescribeFields(Type<Inventory>& type);
     static void DescribeState(Type<Inventory>& type);
     static void DescribeOperations(Type<Inventory>& type);
@@ -220,47 +218,48 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    /// `GetItem` for an id that ought to exist.
-    std::optional<Item> RequireItem(int ID) const;
     void AddSlot();
     int FirstFreeSlot() const;
     void FillSlot(InventorySlot& slot, const Item& item, int amount, const CustomItemData& customData);
     void RemoveUnits(int slotID, int units);
+    /// Unless the stack has already left its slot.
+    void SpendUnit(const InventoryItemData& stack);
     void EmptySlot(InventorySlot& slot);
     bool Fits(const ItemExchange& exchange) const;
     void CarryOut(const ItemExchange& exchange);
-    void WarnOfNoSpace() const;
+    void WarnOfNoSpace();
 
     void ServeShortcuts();
     void AwaitShortcutKey();
+    void StopBinding();
     void UnbindSlot(int slotID);
     void LabelShortcuts();
 
     bool IsInHands(const Item& item) const;
-    Ref<SceneObject> HeldItemObject(int switcherID) const;
-    void Heal(const Item& item, Ref<InventoryItemData> stack);
-    void PlanItemAction(const InventoryItemData& stack, ItemExchange& exchange) const;
-    void RunItemAction(InventoryItemData& stack, int switcherID);
+    void ApplyUse(InventoryItemData& stack);
+    void Heal(const InventoryItemData& stack);
+    /// The part of a custom action that spends and gives items; `RunItemAction` does the rest.
+    static void PlanItemAction(const InventoryItemData& stack, ItemExchange& exchange);
+    void RunItemAction(InventoryItemData& stack, int switcherID) const;
     void PlayItemSound(const Asset<AudioClip>& clip, float volume) const;
 
-    void HandToRequester(int slotID);
+    void HandToRequester(const InventoryItemData& stack);
     /// False when it was refused for want of room.
     bool Combine(InventoryItemData& first, InventoryItemData& second);
     void PlanRecipe(const InventoryItemData& first, const InventoryItemData& second, ItemExchange& exchange) const;
     bool ReloadWith(const Item& part);
 
-    Ref<InteractiveItem> FindOrigin(const InventoryItemData& stack) const;
-    Ref<InteractiveItem> SpawnPickup(const Asset<Template>& original) const;
-    Ref<InteractiveItem> DropSingle(const InventoryItemData& stack) const;
-    Ref<InteractiveItem> DropSack(const InventoryItemData& stack) const;
-    SceneObject& DropPoint() const;
     void Toss(SceneObject& dropped) const;
 
+    void OpenPanel();
     void FollowPanel();
     void ClosePanel();
     void ShowContext(InventorySlot& slot);
     void PlaceContexMenu(const InventorySlot& slot);
+    void SelectContexEntry(Ref<InventoryContex> entry);
     void ClearItemInfo();
+    /// The HUD hides its own messages while the panel is open.
+    void EchoInPanel(const std::string& text);
     void StartNotice(const std::string& text, Routine fade);
     void FadeNotice();
 
@@ -270,6 +269,7 @@ private:
     void NavigateMovedItem(Vec2 direction);
     void NavigateSlots(Vec2 direction);
     void EnterContainerNavigation();
+    void LeaveContainerNavigation();
     /// The first selectable, occupied slot from `first` towards `last`, in steps of 1 or -1.
     int NextChoice(int first, int last, int step) const;
     void EndMove();
@@ -277,10 +277,11 @@ private:
     ContainerContents* ShownContents();
     void OpenContainerPanel(const std::string& name);
     void CloseContainerPanel();
-    void RefreshContainerRows();
-    void RefreshContainerTexts();
+    void RefreshContainer();
+    /// The number of rows for one that is not listed.
+    std::ptrdiff_t RowIndex(Ref<ContainerItem> row) const;
 
-    void RestoreSlot(const SavedBlock& slots, int slotID);
+    void RestoreSlot(const SavedBlock& slots, const std::string& key);
     void RestoreShortcut(const SavedBlock& shortcuts, const std::string& key);
 
     Ref<Duskard_GameManager> gameManager;
@@ -297,17 +298,15 @@ private:
     Ref<InventorySlot> firstCandidate;
     Ref<Component> selectedScript;
 
-    std::shared_ptr<UIFader> fader;
+    UIFader fader;
     RoutineHandle noticeFade;
-    bool fadeNotification = false;
+    Ref<UiText> noticeText;
 
     bool isShortcutBind = false;
     int selectedBind = -1;
     std::optional<std::string> bindControl;  ///< The action seen pressed in the last frame.
 
     Ref<InventoryContainer> currentContainer;
-    std::string containerName;
-    std::optional<size_t> countInTexts;  ///< How many stacks the container's texts were written for.
     bool isContainerFixed = false;
     bool isStoring = false;
     bool isNavContainer = false;

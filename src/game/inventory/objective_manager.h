@@ -64,8 +64,6 @@ public:
     bool CheckObjective(int ID) const;
     /// Those that have not been given, without repeats.
     std::vector<int> ReturnNonExistObjectives(const std::vector<int>& objectivesID) const;
-    /// Gives the objective with this progress, without a notice or an event.
-    void AddObjectiveModel(const ObjectiveModel& model);
     void ShowObjectives(bool show);
     void UpdateLocalization();
 
@@ -80,8 +78,9 @@ private:
     ObjectiveModel* FindObjective(int ID);
     void Activate(ObjectiveModel& model);
     /// Returns whether this was its last step.
-    bool Advance(ObjectiveModel& model);
-    void RefreshEntry(ObjectiveModel& model) const;
+    static bool Advance(ObjectiveModel& model);
+    static void RefreshEntry(ObjectiveModel& model);
+    std::string SeveralObjectivesText() const;
     /// Reads one member of a saved list into the objective that its key names, if there is one.
     ObjectiveModel* RestoreProgress(const SavedBlock& list, const std::string& key);
     void PushObjectiveText(const std::string& text, float time, bool upper) const;

@@ -28,13 +28,7 @@ public:
     void UseObject();
 
 private:
-    void OnCreate() override;
-    void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
-    void GiveTogether();
     /// Returns whether the objective could be advanced.
-    bool Advance();
-
-    Ref<ObjectiveManager> objectiveManager;
-    bool isInteractive = false;
+    bool Advance(ObjectiveManager& manager) const;
 };

@@ -1,0 +1,48 @@
+#include "game/inventory/container_item_data.h"
+
+#include "game/inventory/inventory.h"
+#include "game/save/saved_block.h"
+
+void ContainerItemData::Describe(Type<ContainerItemData>& type) {
+    type.State("item", &ContainerItemData::item);
+    type.State("amount", &ContainerItemData::amount);
+    type.State("customData", &ContainerItemData::customData);
+}
+
+ContainerItemData* FindStack(ContainerContents& contents, int itemID) {
+    const auto found = std::ranges::find(contents, itemID, [](const ContainerItemData& each) { return each.item.ID; });
+    return found == contents.end() ? nullptr : &*found;
+}
+
+Json SaveContents(const ContainerContents& contents) {
+    Json block = Json::Object();
+    std::map<int, int> stacksOfItem;
+    for (const auto& [item, amount, customData] : contents) {
+        const int ordinal = ++stacksOfItem[item.ID];
+        block.Set(ordinal == 1 ? std::to_string(item.ID) : fmt::format("{}_{}", item.ID, ordinal),
+                  Json::Object({{"item_amount", amount}, {"item_custom", ToJson(customData)}}));
+    }
+    return block;
+}
+
+ContainerContents LoadContents(const SavedBlock& block, const Inventory& inventory) {
+    ContainerContents contents;
+    for (const Json::Member& member : block.Members()) {
+        const std::optional<Item> item = inventory.GetItem(ParseNumber<int>(Split(member.key, "_").front()).value_or(-1));
+        if (!item) {
+            block.Reject(member.key, "there is no such item");
+            continue;
+        }
+        const SavedBlock stack = block[member.key];
+        if (const std::optional<int> amount = LoadAmount(stack, "item_amount", *item)) {
+            contents.push_back({*item, *amount, stack.Get<CustomItemData>("item_custom")});
+        }
+    }
+    return contents;
+}
+
+std::optional<int> LoadAmount(const SavedBlock& stack, std::string_view key, const Item& item) {
+    // Far more than play can gather, and small enough that adding stacks up cannot overflow.
+    constexpr int largestAmount = 1'000'000;
+    return stack.GetInRange(key, item.CountsRounds() ? 0 : 1, largestAmount);
+}

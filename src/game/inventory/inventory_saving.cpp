@@ -1,0 +1,72 @@
+#include "game/inventory/inventory.h"
+#include "game/inventory/inventory_item_data.h"
+#include "game/inventory/inventory_slot.h"
+#include "game/save/saved_block.h"
+
+namespace {
+
+/// Not `maxSlots`, since the level that wrote the file may have allowed more than this one.
+constexpr int largestSlotCount = 256;
+constexpr std::string_view emptySlot = "null";
+constexpr std::string_view shortcutPrefix = "shortcut_";
+
+std::string SlotKey(int slotID) { return fmt::format("inv_slot_{}", slotID); }
+
+Json SaveStack(const InventoryItemData& stack) {
+    return Json::Object({{"slotID", stack.slotID}, {"itemID", stack.item.ID}, {"itemAmount", stack.itemAmount}, {"itemData", ToJson(stack.customData)}});
+}
+
+}  // namespace
+
+Json Inventory::SaveState() const {
+    Json slots = Json::Object();
+    for (const Ref<InventorySlot> slot : Slots) {
+        slots.Set(SlotKey(slot->slotID), slot->itemData ? SaveStack(*slot->itemData) : Json(emptySlot));
+    }
+    Json shortcuts;
+    for (const auto& [item, slot, control] : Shortcuts) {
+        shortcuts.Set(fmt::format("{}{}", shortcutPrefix, slot), Json::Object({{"itemID", item.ID}, {"shortcutKey", control}}));
+    }
+
+    Json block = Json::Object({{"inv_slots_count", Slots.size()}, {"slotsData", std::move(slots)}});
+    if (!Shortcuts.empty()) block.Set("shortcutsData", std::move(shortcuts));
+    if (!FixedContainerData.empty()) block.Set("fixedContainerData", GetFixedContainerData());
+    return block;
+}
+
+void Inventory::RestoreState(const SavedBlock& block) {
+    if (!inventoryDatabase) return;
+    ExpandSlots(block.GetInRange("inv_slots_count", 0, largestSlotCount).value_or(0) - slotAmount);
+
+    const SavedBlock slots = block["slotsData"];
+    for (const auto& [key, value] : slots.Members()) {
+        if (value.AsText() != emptySlot) RestoreSlot(slots, key);
+    }
+    const SavedBlock shortcuts = block["shortcutsData"];
+    for (const Json::Member& member : shortcuts.Members()) RestoreShortcut(shortcuts, member.key);
+
+    std::ranges::move(LoadContents(block["fixedContainerData"], *this), std::back_inserter(FixedContainerData));
+}
+
+void Inventory::RestoreSlot(const SavedBlock& slots, const std::string& key) {
+    const SavedBlock stack = slots[key];
+    const std::optional<int> slotID = stack.GetInRange("slotID", 0, slotAmount - 1);
+    const std::optional<int> itemID = stack.GetInRange("itemID", 0, static_cast<int>(AllItems.size()) - 1);
+    if (!slotID || !itemID) return;
+    if (key != SlotKey(*slotID)) return stack.Reject("slotID", "it is another slot's");
+    const std::optional<int> amount = LoadAmount(stack, "itemAmount", AllItems[*itemID]);
+    if (!amount) return;
+
+    // The level may have put a starting item there.
+    RemoveSlotItem(*slotID, /*all=*/true);
+    AddItemToSlot(*slotID, *itemID, *amount, stack.Get<CustomItemData>("itemData"));
+}
+
+void Inventory::RestoreShortcut(const SavedBlock& shortcuts, const std::string& key) {
+    const SavedBlock binding = shortcuts[key];
+    const int slotID = key.starts_with(shortcutPrefix) ? ParseNumber<int>(key.substr(shortcutPrefix.size())).value_or(-1) : -1;
+    const int itemID = binding.Get<int>("itemID").value_or(-1);
+    const std::string control = binding.Get<std::string>("shortcutKey").value_or("");
+    if (!HasSlotItem(slotID, itemID) || control.empty()) return shortcuts.Reject(key, "it binds no key to a carried item");
+    ShortcutBind(itemID, slotID, control);
+}

@@ -1,0 +1,190 @@
+#include "game/inventory/objective_manager.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/localization/localization.h"
+#include "engine/scene/template.h"
+#include "engine/scene/type.h"
+#include "engine/ui/ui_text.h"
+#include "game/core/localize_string_id.h"
+#include "game/core/notification.h"
+#include "game/core/script_manager.h"
+#include "game/core/tools.h"
+#include "game/inventory/objectives_scriptable.h"
+
+void ObjectiveEvent::Describe(Type<ObjectiveEvent>& type) {
+    type.Field("EventID", &ObjectiveEvent::EventID);
+    type.Field("Event", &ObjectiveEvent::Event);
+}
+
+void ObjectiveModel::Describe(Type<ObjectiveModel>& type) {
+    type.State("objectiveText", &ObjectiveModel::objectiveText);
+    type.State("objectiveTextID", &ObjectiveModel::objectiveTextID);
+    type.State("identifier", &ObjectiveModel::identifier);
+    type.State("toComplete", &ObjectiveModel::toComplete);
+    type.State("completion", &ObjectiveModel::completion);
+    type.State("objective", &ObjectiveModel::objective);
+    type.State("isCompleted", &ObjectiveModel::isCompleted);
+    type.State("isTouched", &ObjectiveModel::isTouched);
+}
+
+void ObjectiveManager::Describe(Type<ObjectiveManager>& type) {
+    type.Field("SceneObjectives", &ObjectiveManager::SceneObjectives);
+    type.Field("objectiveEvents", &ObjectiveManager::objectiveEvents);
+    type.Field("ObjectivesUI", &ObjectiveManager::ObjectivesUI);
+    type.Field("PushObjectivesUI", &ObjectiveManager::PushObjectivesUI);
+    type.Field("ObjectivePrefab", &ObjectiveManager::ObjectivePrefab);
+    type.Field("PushObjectivePrefab", &ObjectiveManager::PushObjectivePrefab);
+    type.Field("CompleteTime", &ObjectiveManager::CompleteTime);
+    type.Field("multipleObjectivesText", &ObjectiveManager::multipleObjectivesText);
+    type.Field("preCompleteText", &ObjectiveManager::preCompleteText);
+    type.Field("updateText", &ObjectiveManager::updateText);
+    type.Field("isUppercased", &ObjectiveManager::isUppercased);
+    type.Field("allowPreCompleteText", &ObjectiveManager::allowPreCompleteText);
+    type.Field("newObjective", &ObjectiveManager::newObjective);
+    type.Field("completeObjective", &ObjectiveManager::completeObjective);
+    type.Field("volume", &ObjectiveManager::volume);
+    type.State("objectives", &ObjectiveManager::objectives);
+    type.State("objShown", &ObjectiveManager::objShown);
+    type.State("activeObjectives", [](const ObjectiveManager& self) {
+        Json models = Json::Array();
+        for (const ObjectiveModel* model : self.activeObjectives) models.Append(ToJson(*model));
+        return models;
+    });
+    type.Operation("AddObjective", &ObjectiveManager::AddObjective);
+    type.Operation("AddObjectives", &ObjectiveManager::AddObjectives);
+    type.Operation("CompleteObjective", &ObjectiveManager::CompleteObjective);
+    type.Operation("PreCompleteObjective", &ObjectiveManager::PreCompleteObjective);
+    type.Operation("ContainsObjective", &ObjectiveManager::ContainsObjective);
+    type.Operation("CheckObjective", &ObjectiveManager::CheckObjective);
+    type.Operation("ReturnNonExistObjectives", &ObjectiveManager::ReturnNonExistObjectives);
+    type.Operation("ShowObjectives", &ObjectiveManager::ShowObjectives);
+    type.Operation("UpdateLocalization", &ObjectiveManager::UpdateLocalization);
+}
+
+std::string ObjectiveModel::ShownText() const {
+    return ReplaceAll(ReplaceAll(objectiveText, "{0}", std::to_string(completion)), "{1}", std::to_string(toComplete));
+}
+
+void ObjectiveManager::OnCreate() {
+    Localization::Get().changed.Subscribe(*this, &ObjectiveManager::UpdateLocalization);
+    soundEffects = ScriptManager::Instance()->SoundEffects;
+    if (!SceneObjectives) return LogError("Please Assign Objectives Asset!");
+    for (const ObjectivesScriptable::Objective& entry : SceneObjectives->Objectives) {
+        ObjectiveModel& model = objectives.emplace_back();
+        model.identifier = entry.objectiveID;
+        model.toComplete = entry.completeCount;
+        model.objectiveText = entry.objectiveText;
+        model.objectiveTextID = entry.objectiveTextID;
+        const auto event = std::ranges::find(objectiveEvents, entry.eventID, &ObjectiveEvent::EventID);
+        if (event != objectiveEvents.end()) model.objectiveEvent = *event;
+    }
+}
+
+ObjectiveModel* ObjectiveManager::FindObjective(int ID) {
+    const auto found = std::ranges::find(objectives, ID, &ObjectiveModel::identifier);
+    return found == objectives.end() ? nullptr : &*found;
+}
+
+bool ObjectiveManager::ContainsObjective(int ID) const {
+    return std::ranges::count(activeObjectives, ID, &ObjectiveModel::identifier) > 0;
+}
+
+bool ObjectiveManager::CheckObjective(int ID) const {
+    return std::ranges::any_of(activeObjectives, [ID](const ObjectiveModel* model) { return model->identifier == ID && model->isCompleted; });
+}
+
+std::vector<int> ObjectiveManager::ReturnNonExistObjectives(const std::vector<int>& objectivesID) const {
+    std::vector<int> missing;
+    for (const int id : objectivesID) {
+        if (!ContainsObjective(id) && std::ranges::count(missing, id) == 0) missing.push_back(id);
+    }
+    return missing;
+}
+
+void ObjectiveManager::AddObjective(int objectiveID, float time, bool sound) { AddObjectives({objectiveID}, time, sound); }
+
+void ObjectiveManager::AddObjectives(const std::vector<int>& objectivesID, float time, bool sound) {
+    std::vector<std::string> added;
+    for (const int id : ReturnNonExistObjectives(objectivesID)) {
+        ObjectiveModel* model = FindObjective(id);
+        if (!model || model->isCompleted) continue;
+        Activate(*model);
+        added.push_back(model->ShownText());
+    }
+    if (added.empty()) return;
+    PushObjectiveText(added.size() == 1 ? added.front() : SeveralObjectivesText(), time, isUppercased);
+    if (sound) PlaySound(newObjective);
+}
+
+std::string ObjectiveManager::SeveralObjectivesText() const {
+    const std::string withControl = Tools::GetStringWithInput(multipleObjectivesText, '[', ']', '[', ']');
+    return withControl.empty() ? multipleObjectivesText : withControl;
+}
+
+void ObjectiveManager::Activate(ObjectiveModel& model) {
+    if (!ContainsObjective(model.identifier)) activeObjectives.push_back(&model);
+    if (!model.isCompleted && !model.objective) {
+        model.objective = Instantiate(ObjectivePrefab, {.parent = ObjectivesUI});
+        model.objective->name = fmt::format("Objective{}", model.identifier);
+        model.objective->Child(0)->Find<LocalizeStringID>()->stringID = model.objectiveTextID;
+    }
+    RefreshEntry(model);
+}
+
+void ObjectiveManager::CompleteObjective(int ID, bool sound) {
+    if (!ContainsObjective(ID) || !Advance(*FindObjective(ID))) return;
+    PushObjectiveText(updateText, CompleteTime, false);
+    if (sound) PlaySound(completeObjective);
+}
+
+void ObjectiveManager::PreCompleteObjective(int ID) {
+    ObjectiveModel* model = FindObjective(ID);
+    if (!model) return;
+    model->isTouched = true;
+    if (!Advance(*model) || !allowPreCompleteText) return;
+    PushObjectiveText(preCompleteText, CompleteTime, false);
+    PlaySound(completeObjective);
+}
+
+bool ObjectiveManager::Advance(ObjectiveModel& model) {
+    if (model.isCompleted) return false;
+    model.isCompleted = ++model.completion >= model.toComplete;
+    RefreshEntry(model);
+    if (model.isCompleted && model.objectiveEvent) model.objectiveEvent->Event();
+    return model.isCompleted;
+}
+
+void ObjectiveManager::RefreshEntry(ObjectiveModel& model) {
+    if (!model.objective) return;
+    if (model.isCompleted) return std::exchange(model.objective, nullptr)->Destroy();
+    model.objective->Child(0)->Find<UiText>()->text = model.ShownText();
+}
+
+void ObjectiveManager::ShowObjectives(bool show) {
+    objShown = show;
+    ObjectivesUI->SetActive(show);
+}
+
+void ObjectiveManager::UpdateLocalization() {
+    if (SceneObjectives) {
+        for (ObjectivesScriptable::Objective& entry : SceneObjectives->Objectives) {
+            entry.shortName = Translate(entry.shortNameID, entry.shortName);
+            entry.objectiveText = Translate(entry.objectiveTextID, entry.objectiveText);
+        }
+    }
+    for (ObjectiveModel& model : objectives) {
+        model.objectiveText = Translate(model.objectiveTextID, model.objectiveText);
+        RefreshEntry(model);
+    }
+    multipleObjectivesText = Translate("multipleObjectivesText", multipleObjectivesText);
+    preCompleteText = Translate("preCompleteText", preCompleteText);
+    updateText = Translate("updateText", updateText);
+}
+
+void ObjectiveManager::PushObjectiveText(const std::string& text, float time, bool upper) const {
+    Instantiate(PushObjectivePrefab, {.parent = PushObjectivesUI}).Find<Notification>()->SetMessage(text, time, {}, upper);
+}
+
+void ObjectiveManager::PlaySound(const Asset<AudioClip>& clip) const {
+    if (clip) soundEffects->PlayOneShot(clip, volume);
+}
