@@ -138,9 +138,12 @@ void CrossPlatformInput::HideRightMobileButtons() const {
     Hide({Use, Examine, Fire, Zoom});
 }
 
-void CrossPlatformInput::HideMobileShortcutButtons(int index) const {
-    const Ref<ButtonState> buttons[] = {UseItem1, UseItem2, UseItem3, UseItem4};
-    if (mobileInput && index >= 0 && index < std::ssize(buttons)) Hide({buttons[index]});
+void CrossPlatformInput::HideMobileShortcutButtons(std::string_view control) const {
+    if (mobileInput) Hide({ShortcutButton(control)});
+}
+
+void CrossPlatformInput::ShowMobileShortcutButtons(std::string_view control) const {
+    if (const Ref<ButtonState> button = mobileInput ? ShortcutButton(control) : nullptr) button->Object().SetActive(true);
 }
 
 }  // namespace Vantor::CrossPlatform::Input

@@ -128,9 +128,9 @@ public:
     void HideMobileButtonsAndSetInputSystem();
     void HideRightMobileButtons() const;
     void ShowRightMobileButtons() const;
-    void HideMobileShortcutButtons(int index) const;
-    /// Shortcut buttons show themselves, so there is nothing to do.
-    void ShowMobileShortcutButtons(std::string_view) const {}
+    /// The on-screen button that stands for that control.
+    void HideMobileShortcutButtons(std::string_view control) const;
+    void ShowMobileShortcutButtons(std::string_view control) const;
 
     /// Listens for the key that is to take the place of `toRebind` in a keyboard action.
     void StartKeyRebind(std::string_view actionName, KeyMouse toRebind);

@@ -135,8 +135,8 @@ bool CrossPlatformInput::GetControlDown(std::string_view control) const {
 }
 
 bool CrossPlatformInput::GetControlPressedOnce(Component& sender, std::string_view control) {
-    if (const Ref<ButtonState> button = mobileInput ? ShortcutButton(control) : nullptr) return button->buttonPressed;
-    return Latch(pressedControls, sender, control, GetControlDown(control));
+    const Ref<ButtonState> button = mobileInput ? ShortcutButton(control) : nullptr;
+    return Latch(pressedControls, sender, control, button ? button->buttonPressed : GetControlDown(control));
 }
 
 bool CrossPlatformInput::AnyControlPressed() const {

@@ -76,4 +76,6 @@ void ContainerItem::FadeUnlessHeld(Color color) {
     if (!hold) fadeColor = color;
 }
 
-void ContainerItem::OnPointerClick(const PointerEvent&) { Inventory::Instance()->TakeBackToInventory(this); }
+void ContainerItem::OnPointerClick(const PointerEvent&) {
+    Inventory::Instance()->TakeBackToInventory(this);
+}

@@ -28,7 +28,8 @@ Json SaveContents(const ContainerContents& contents) {
 ContainerContents LoadContents(const SavedBlock& block, const Inventory& inventory) {
     ContainerContents contents;
     for (const Json::Member& member : block.Members()) {
-        const std::optional<Item> item = inventory.GetItem(ParseNumber<int>(Split(member.key, "_").front()).value_or(-1));
+        const std::optional<Item> item =
+            inventory.GetItem(ParseNumber<int>(Split(member.key, "_").front()).value_or(-1));
         if (!item) {
             block.Reject(member.key, "there is no such item");
             continue;

@@ -20,16 +20,21 @@ std::optional<bool> ReadCanReload(const SceneObject& object) {
 }
 
 /// An item whose own action removes it is left to that action.
-bool IsUsedUpByCombining(const Item& item) { return !item.combineNoRemove && !item.customActions.actionRemove; }
+bool IsUsedUpByCombining(const Item& item) {
+    return !item.combineNoRemove && !item.customActions.actionRemove;
+}
 
 }  // namespace
 
 bool Inventory::CanAnyCombine(int itemID) const {
-    return std::ranges::any_of(ItemsCache, [itemID](Ref<InventoryItemData> stack) { return stack->item.ID == itemID && stack->customData.canCombine; });
+    return std::ranges::any_of(ItemsCache, [itemID](Ref<InventoryItemData> stack) {
+        return stack->item.ID == itemID && stack->customData.canCombine;
+    });
 }
 
 bool Inventory::HasCombinePartner(const Item& item) const {
-    return std::ranges::any_of(item.combineSettings, [this](const auto& recipe) { return CanAnyCombine(recipe.combineWithID); });
+    return std::ranges::any_of(item.combineSettings,
+                               [this](const auto& recipe) { return CanAnyCombine(recipe.combineWithID); });
 }
 
 bool Inventory::IsCombineSlot(int slotID) const {
@@ -89,7 +94,8 @@ bool Inventory::Combine(InventoryItemData& first, InventoryItemData& second) {
     return true;
 }
 
-void Inventory::PlanRecipe(const InventoryItemData& first, const InventoryItemData& second, ItemExchange& exchange) const {
+void Inventory::PlanRecipe(const InventoryItemData& first, const InventoryItemData& second,
+                           ItemExchange& exchange) const {
     for (const InventoryItemData* stack : {&first, &second}) {
         if (IsUsedUpByCombining(stack->item)) exchange.spentSlots.push_back(stack->slotID);
     }
@@ -101,7 +107,8 @@ void Inventory::PlanRecipe(const InventoryItemData& first, const InventoryItemDa
 }
 
 bool Inventory::ReloadWith(const Item& part) {
-    const std::optional<Item> device = part.combineSettings.empty() ? std::nullopt : GetItem(part.combineSettings.front().combineWithID);
+    const std::optional<Item> device =
+        part.combineSettings.empty() ? std::nullopt : GetItem(part.combineSettings.front().combineWithID);
     const Ref<SceneObject> target = device ? itemSwitcher->GetItem(device->useSwitcherID) : nullptr;
     if (!target) {
         LogError("[Inventory Combine] {} names no held item to reload!", part.Title);
@@ -120,7 +127,8 @@ bool Inventory::ReloadWith(const Item& part) {
     return canReload.value_or(false);
 }
 
-void Inventory::OnInventorySelect(const std::vector<int>& highlight, const std::vector<std::string>& tags, Ref<Component> script, const std::string& selectText, const std::string& nullText) {
+void Inventory::OnInventorySelect(const std::vector<int>& highlight, const std::vector<std::string>& tags,
+                                  Ref<Component> script, const std::string& selectText, const std::string& nullText) {
     if (std::ranges::none_of(highlight, [this](int id) { return CheckItemInventory(id); })) {
         if (!nullText.empty()) gameManager->AddSingleMessage(nullText, "NoItems");
         return;
@@ -131,7 +139,8 @@ void Inventory::OnInventorySelect(const std::vector<int>& highlight, const std::
 
     const auto isWanted = [&](const InventoryItemData& stack) {
         const auto isOnStack = [&](const std::string& tag) { return stack.customData.HoldsValue(tag); };
-        return std::ranges::count(highlight, stack.item.ID) > 0 && (tags.empty() || std::ranges::any_of(tags, isOnStack));
+        return std::ranges::count(highlight, stack.item.ID) > 0 &&
+               (tags.empty() || std::ranges::any_of(tags, isOnStack));
     };
     for (const Ref<InventorySlot> slot : Slots) {
         slot->isItemSelect = true;

@@ -53,4 +53,6 @@ void InventoryFixedContainer::Describe(Type<InventoryFixedContainer>& type) {
     type.Operation("UseObject", &InventoryFixedContainer::UseObject);
 }
 
-void InventoryFixedContainer::UseObject() { Inventory::Instance()->ShowFixedInventoryContainer(ContainerName); }
+void InventoryFixedContainer::UseObject() {
+    Inventory::Instance()->ShowFixedInventoryContainer(ContainerName);
+}

@@ -27,4 +27,6 @@ void InventoryContex::Highlight(bool on) {
     ContexImage->color = on ? inventory.SelectedContex : inventory.NormalContex;
 }
 
-void InventoryDeselect::OnPointerClick(const PointerEvent&) { Inventory::Instance()->ResetInventory(); }
+void InventoryDeselect::OnPointerClick(const PointerEvent&) {
+    Inventory::Instance()->ResetInventory();
+}

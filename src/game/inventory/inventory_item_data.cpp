@@ -22,7 +22,9 @@ void InventoryItemData::Describe(Type<InventoryItemData>& type) {
     type.State("isDisabled", &InventoryItemData::IsDisabled);
 }
 
-bool InventoryItemData::IsDisabled() const { return inventory->GetSlot(slotID)->isItemSelect; }
+bool InventoryItemData::IsDisabled() const {
+    return inventory->GetSlot(slotID)->isItemSelect;
+}
 
 void InventoryItemData::OnAfterFrame() {
     Icon->sprite = item.itemSprite;

@@ -34,8 +34,8 @@ void Inventory::ShowContexMenu(int slotID, ItemOptions options) {
     if (!HasSlotItem(slotID) || !(use || combine || examine || drop || store || remove)) return;
 
     const std::pair<Ref<InventoryContex>, bool> entries[] = {
-        {contexUse, use}, {contexCombine, combine}, {contexExamine, examine}, {contexDrop, drop},
-        {contexShortcut, shortcut}, {contexStore, store}, {contexRemovable, remove}};
+        {contexUse, use},           {contexCombine, combine}, {contexExamine, examine}, {contexDrop, drop},
+        {contexShortcut, shortcut}, {contexStore, store},     {contexRemovable, remove}};
     for (const auto& [entry, offered] : entries) entry->Object().SetActive(offered);
     contexMenu->SetActive(true);
     PlaceContexMenu(*GetSlot(slotID));

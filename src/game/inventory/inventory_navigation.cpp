@@ -10,7 +10,9 @@
 namespace {
 
 /// In a list, which runs down the screen.
-int ListStep(Vec2 direction) { return direction.y < 0 ? 1 : direction.y > 0 ? -1 : 0; }
+int ListStep(Vec2 direction) {
+    return direction.y < 0 ? 1 : direction.y > 0 ? -1 : 0;
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void Inventory::NavigateFromNothing(Vec2 direction) {
 
 void Inventory::NavigateContexMenu(Vec2 direction) {
     const int index = selectedContex + ListStep(direction);
-    if (direction.x == 0 && index >= 0 && index < std::ssize(InventoryContexts)) SelectContexEntry(InventoryContexts[index]);
+    if (direction.x == 0 && index >= 0 && index < std::ssize(InventoryContexts))
+        SelectContexEntry(InventoryContexts[index]);
 }
 
 void Inventory::NavigateMovedItem(Vec2 direction) {

@@ -112,7 +112,9 @@ void Inventory::ClearItemInfo() {
     ItemInfoPanel->SetActive(false);
 }
 
-void Inventory::ShowNotification(const std::string& text) { StartNotice(text, fader.StartFadeIO(timedNotice)); }
+void Inventory::ShowNotification(const std::string& text) {
+    StartNotice(text, fader.StartFadeIO(timedNotice));
+}
 
 void Inventory::ShowNotificationFixed(const std::string& text) {
     UIFader::Plan untilTold = timedNotice;

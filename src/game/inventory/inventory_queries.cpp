@@ -46,7 +46,8 @@ bool Inventory::CheckItemInventoryStack(int ID) const {
 }
 
 bool Inventory::CheckSWIDInventory(int SwitcherID) const {
-    return std::ranges::any_of(ItemsCache, [SwitcherID](Ref<InventoryItemData> stack) { return stack->item.useSwitcherID == SwitcherID; });
+    return std::ranges::any_of(
+        ItemsCache, [SwitcherID](Ref<InventoryItemData> stack) { return stack->item.useSwitcherID == SwitcherID; });
 }
 
 int Inventory::FirstFreeSlot() const {
@@ -55,6 +56,7 @@ int Inventory::FirstFreeSlot() const {
 }
 
 int Inventory::GetSlotWitItem() const {
-    const auto found = std::ranges::find_if(Slots, [this](Ref<InventorySlot> slot) { return HasSlotItem(slot->slotID); });
+    const auto found =
+        std::ranges::find_if(Slots, [this](Ref<InventorySlot> slot) { return HasSlotItem(slot->slotID); });
     return found == Slots.end() ? -1 : (*found)->slotID;
 }

@@ -10,10 +10,15 @@ constexpr int largestSlotCount = 256;
 constexpr std::string_view emptySlot = "null";
 constexpr std::string_view shortcutPrefix = "shortcut_";
 
-std::string SlotKey(int slotID) { return fmt::format("inv_slot_{}", slotID); }
+std::string SlotKey(int slotID) {
+    return fmt::format("inv_slot_{}", slotID);
+}
 
 Json SaveStack(const InventoryItemData& stack) {
-    return Json::Object({{"slotID", stack.slotID}, {"itemID", stack.item.ID}, {"itemAmount", stack.itemAmount}, {"itemData", ToJson(stack.customData)}});
+    return Json::Object({{"slotID", stack.slotID},
+                         {"itemID", stack.item.ID},
+                         {"itemAmount", stack.itemAmount},
+                         {"itemData", ToJson(stack.customData)}});
 }
 
 }  // namespace
@@ -25,7 +30,8 @@ Json Inventory::SaveState() const {
     }
     Json shortcuts;
     for (const auto& [item, slot, control] : Shortcuts) {
-        shortcuts.Set(fmt::format("{}{}", shortcutPrefix, slot), Json::Object({{"itemID", item.ID}, {"shortcutKey", control}}));
+        shortcuts.Set(fmt::format("{}{}", shortcutPrefix, slot),
+                      Json::Object({{"itemID", item.ID}, {"shortcutKey", control}}));
     }
 
     Json block = Json::Object({{"inv_slots_count", Slots.size()}, {"slotsData", std::move(slots)}});
@@ -64,9 +70,11 @@ void Inventory::RestoreSlot(const SavedBlock& slots, const std::string& key) {
 
 void Inventory::RestoreShortcut(const SavedBlock& shortcuts, const std::string& key) {
     const SavedBlock binding = shortcuts[key];
-    const int slotID = key.starts_with(shortcutPrefix) ? ParseNumber<int>(key.substr(shortcutPrefix.size())).value_or(-1) : -1;
+    const int slotID =
+        key.starts_with(shortcutPrefix) ? ParseNumber<int>(key.substr(shortcutPrefix.size())).value_or(-1) : -1;
     const int itemID = binding.Get<int>("itemID").value_or(-1);
     const std::string control = binding.Get<std::string>("shortcutKey").value_or("");
-    if (!HasSlotItem(slotID, itemID) || control.empty()) return shortcuts.Reject(key, "it binds no key to a carried item");
+    if (!HasSlotItem(slotID, itemID) || control.empty())
+        return shortcuts.Reject(key, "it binds no key to a carried item");
     ShortcutBind(itemID, slotID, control);
 }

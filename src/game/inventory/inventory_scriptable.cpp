@@ -74,5 +74,5 @@ void InventoryScriptable::Describe(Type<InventoryScriptable>& type) {
 }
 
 void InventoryScriptable::Reseed() {
-    for (int id = 0; ItemMapper& entry : ItemDatabase) entry.ID = id++;
+    for (int id = 0; ItemMapper & entry : ItemDatabase) entry.ID = id++;
 }

@@ -32,7 +32,9 @@ void InventorySlot::Hold(Ref<InventoryItemData> stack) {
     icon.SetSiblingIndex(0);  // Behind the frame and the amount.
 }
 
-void InventorySlot::Select() { inventory->SelectSlot(slotID); }
+void InventorySlot::Select() {
+    inventory->SelectSlot(slotID);
+}
 
 void InventorySlot::OnPointerDown(const PointerEvent&) {
     if (inventory->isContexVisible) {
@@ -67,6 +69,7 @@ void InventorySlot::OnAfterFrame() {
 }
 
 void InventorySlot::ShowAmount() {
-    const bool shown = itemData && !itemData->IsDragged() && (itemData->item.CountsRounds() || itemData->itemAmount > 1);
+    const bool shown =
+        itemData && !itemData->IsDragged() && (itemData->item.CountsRounds() || itemData->itemAmount > 1);
     ItemAmount->text = shown ? std::to_string(itemData->itemAmount) : "";
 }

@@ -25,12 +25,14 @@ void Inventory::AddSlot() {
     slotAmount = slotID + 1;
 }
 
-std::string Inventory::AddItem(int itemID, int amount, const std::optional<CustomItemData>& customData, bool autoShortcut) {
+std::string Inventory::AddItem(int itemID, int amount, const std::optional<CustomItemData>& customData,
+                               bool autoShortcut) {
     const int slotID = CheckItemInventoryStack(itemID) ? GetItemSlotID(itemID) : FirstFreeSlot();
     return slotID < 0 ? "" : AddItemToSlot(slotID, itemID, amount, customData, autoShortcut);
 }
 
-std::string Inventory::AddItemToSlot(int slotID, int itemID, int amount, const std::optional<CustomItemData>& customData, bool autoShortcut) {
+std::string Inventory::AddItemToSlot(int slotID, int itemID, int amount,
+                                     const std::optional<CustomItemData>& customData, bool autoShortcut) {
     const std::optional<Item> item = RequireItem(itemID);
     if (!item) return {};
     if (item->isStackable && HasSlotItem(slotID, itemID)) {
@@ -64,9 +66,13 @@ void Inventory::SetItemAmount(int ID, int Amount) {
     }
 }
 
-void Inventory::RemoveItem(int ID, bool all, bool lastItem) { RemoveSlotItem(GetItemSlotID(ID, lastItem), all); }
+void Inventory::RemoveItem(int ID, bool all, bool lastItem) {
+    RemoveSlotItem(GetItemSlotID(ID, lastItem), all);
+}
 
-void Inventory::RemoveItemAmount(int ID, int Amount) { RemoveUnits(GetItemSlotID(ID), Amount); }
+void Inventory::RemoveItemAmount(int ID, int Amount) {
+    RemoveUnits(GetItemSlotID(ID), Amount);
+}
 
 void Inventory::RemoveSlotItem(int slotID, bool all) {
     if (const Ref<InventoryItemData> stack = GetSlotItemData(slotID)) {

@@ -49,13 +49,16 @@ void Inventory::RefreshContainer() {
     if (!contents) return;
     for (size_t i = 0; i < contents->size(); ++i) {
         if (i == ContainterItemsCache.size()) {
-            ContainterItemsCache.push_back(Instantiate(containerItem, {.parent = ContainterContent}).Find<ContainerItem>());
+            ContainterItemsCache.push_back(
+                Instantiate(containerItem, {.parent = ContainterContent}).Find<ContainerItem>());
         }
         ContainterItemsCache[i]->Show((*contents)[i]);
     }
 
     ContainerEmptyText->Object().SetActive(contents->empty());
-    const std::string capacity = isContainerFixed ? Translate("StashCount", "Items Count: {0}") : ReplaceAll(Translate("ContainerCapacity", "Capacity {0}/{1}"), "{1}", std::to_string(currentContainer->containerSpace));
+    const std::string capacity = isContainerFixed ? Translate("StashCount", "Items Count: {0}")
+                                                  : ReplaceAll(Translate("ContainerCapacity", "Capacity {0}/{1}"),
+                                                               "{1}", std::to_string(currentContainer->containerSpace));
     ContainerCapacityText->text = ReplaceAll(capacity, "{0}", std::to_string(contents->size()));
 }
 
@@ -112,7 +115,8 @@ Ref<ContainerItem> Inventory::GetContainerItem(int id) const {
 }
 
 Ref<ContainerItem> Inventory::SelectedContainerItem() const {
-    const auto found = std::ranges::find_if(ContainterItemsCache, [](Ref<ContainerItem> row) { return row->IsSelected(); });
+    const auto found =
+        std::ranges::find_if(ContainterItemsCache, [](Ref<ContainerItem> row) { return row->IsSelected(); });
     return found == ContainterItemsCache.end() ? nullptr : *found;
 }
 

@@ -13,7 +13,8 @@ void InventoryTouchActions::Describe(Type<InventoryTouchActions>& type) {
 
 void InventoryTouchActions::OnAfterFrame() {
     const Inventory& inventory = *Inventory::Instance();
-    const ItemOptions options = inventory.input->mobileInput ? inventory.OptionsFor(inventory.selectedSlotID) : ItemOptions{};
+    const ItemOptions options =
+        inventory.input->mobileInput ? inventory.OptionsFor(inventory.selectedSlotID) : ItemOptions{};
     combine->SetActive(options.combine);
     examine->SetActive(options.examine);
     drop->SetActive(options.drop);

@@ -1,5 +1,5 @@
-#include "game/core/script_manager.h"
 #include "engine/render/camera.h"
+#include "game/core/script_manager.h"
 #include "game/core/tools.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_item_data.h"

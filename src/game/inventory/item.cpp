@@ -5,7 +5,19 @@
 #include "engine/scene/type.h"
 
 Item::Item(int ID, const Entry& entry)
-    : Booleans(entry.itemToggles), Sounds(entry.itemSounds), Settings(entry.itemSettings), ID(ID), Title(entry.Title), Description(entry.Description), itemType(entry.itemType), useActionType(entry.useActionType), itemSprite(entry.itemSprite), dropObject(entry.dropObject), packDropObject(entry.packDropObject), customActions(entry.useActionSettings), combineSettings(entry.combineSettings) {}
+    : Booleans(entry.itemToggles),
+      Sounds(entry.itemSounds),
+      Settings(entry.itemSettings),
+      ID(ID),
+      Title(entry.Title),
+      Description(entry.Description),
+      itemType(entry.itemType),
+      useActionType(entry.useActionType),
+      itemSprite(entry.itemSprite),
+      dropObject(entry.dropObject),
+      packDropObject(entry.packDropObject),
+      customActions(entry.useActionSettings),
+      combineSettings(entry.combineSettings) {}
 
 void Item::Describe(Type<Item>& type) {
     type.Extends<Booleans>();
@@ -24,6 +36,7 @@ void Item::Describe(Type<Item>& type) {
 }
 
 const Item::Entry::CombineSettings* Item::RecipeWith(int partnerID) const {
-    const auto found = std::ranges::find(combineSettings.rbegin(), combineSettings.rend(), partnerID, &Entry::CombineSettings::combineWithID);
+    const auto found = std::ranges::find(combineSettings.rbegin(), combineSettings.rend(), partnerID,
+                                         &Entry::CombineSettings::combineWithID);
     return found == combineSettings.rend() ? nullptr : &*found;
 }

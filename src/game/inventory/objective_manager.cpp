@@ -1,6 +1,7 @@
 #include "game/inventory/objective_manager.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/base/text.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
@@ -90,7 +91,8 @@ bool ObjectiveManager::ContainsObjective(int ID) const {
 }
 
 bool ObjectiveManager::CheckObjective(int ID) const {
-    return std::ranges::any_of(activeObjectives, [ID](const ObjectiveModel* model) { return model->identifier == ID && model->isCompleted; });
+    return std::ranges::any_of(
+        activeObjectives, [ID](const ObjectiveModel* model) { return model->identifier == ID && model->isCompleted; });
 }
 
 std::vector<int> ObjectiveManager::ReturnNonExistObjectives(const std::vector<int>& objectivesID) const {
@@ -101,7 +103,9 @@ std::vector<int> ObjectiveManager::ReturnNonExistObjectives(const std::vector<in
     return missing;
 }
 
-void ObjectiveManager::AddObjective(int objectiveID, float time, bool sound) { AddObjectives({objectiveID}, time, sound); }
+void ObjectiveManager::AddObjective(int objectiveID, float time, bool sound) {
+    AddObjectives({objectiveID}, time, sound);
+}
 
 void ObjectiveManager::AddObjectives(const std::vector<int>& objectivesID, float time, bool sound) {
     std::vector<std::string> added;
@@ -182,7 +186,9 @@ void ObjectiveManager::UpdateLocalization() {
 }
 
 void ObjectiveManager::PushObjectiveText(const std::string& text, float time, bool upper) const {
-    Instantiate(PushObjectivePrefab, {.parent = PushObjectivesUI}).Find<Notification>()->SetMessage(text, time, {}, upper);
+    Instantiate(PushObjectivePrefab, {.parent = PushObjectivesUI})
+        .Find<Notification>()
+        ->SetMessage(text, time, {}, upper);
 }
 
 void ObjectiveManager::PlaySound(const Asset<AudioClip>& clip) const {

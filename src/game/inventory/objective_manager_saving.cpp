@@ -5,7 +5,8 @@
 namespace {
 
 void WriteProgress(Json& list, const ObjectiveModel& model) {
-    list.Set(std::to_string(model.identifier), Json::Object({{"completion", model.completion}, {"isCompleted", model.isCompleted}}));
+    list.Set(std::to_string(model.identifier),
+             Json::Object({{"completion", model.completion}, {"isCompleted", model.isCompleted}}));
 }
 
 }  // namespace

@@ -18,5 +18,5 @@ void ObjectivesScriptable::Describe(Type<ObjectivesScriptable>& type) {
 }
 
 void ObjectivesScriptable::Reseed() {
-    for (int id = 0; Objective& entry : Objectives) entry.objectiveID = id++;
+    for (int id = 0; Objective & entry : Objectives) entry.objectiveID = id++;
 }
