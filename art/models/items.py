@@ -146,6 +146,14 @@ def medallion_half(side):
     return face_up(plate + rays + tube("brass", circle(0.042, 90, 90 + 180 * side, 12), 0.0045, 6), 0)
 
 
+def sack():
+    outline = [(0, 0), (0.07, 0), (0.105, 0.025), (0.115, 0.07), (0.095, 0.125), (0.05, 0.165), (0.024, 0.185)]
+    gathered = [(0.026, 0.2), (0.052, 0.24), (0.044, 0.24), (0, 0.205)]
+    cord = rod("leather", (0, 0.178, 0), (0, 0.196, 0), 0.031, 12)
+    ends = tube("leather", [(0.006, 0.187, 0.03), (0.02, 0.172, 0.055), (0.03, 0.13, 0.093)], 0.004, 6).paired()
+    return lathe("fabric", outline + gathered) + cord + ends
+
+
 def backpack():
     bag = cushion("fabric_green", (0.3, 0.4, 0.18), (0, 0.2, 0), 0.5) + cushion(
         "fabric_green", (0.29, 0.13, 0.2), (0, 0.36, 0.008), 0.5
@@ -244,6 +252,7 @@ def models():
                 fuse,
                 crowbar,
                 backpack,
+                sack,
                 note,
                 small_box,
                 statuette,

@@ -100,6 +100,9 @@ NINE_SLICES = {
     "slot": lambda pen: pen.box(0, 0, 100, 100, 6, veil(0.7)).box(3, 3, 96.5, 96.5, 4, veil(0.16)),
 }
 
+# The inventory leaves its slots untinted, so these have their own colours: the middle's and the rim's.
+SLOT_GLOWS = {"item": ((0.29, 0.26, 0.22), (0.13, 0.115, 0.1)), "selected": ((0.66, 0.44, 0.19), (0.33, 0.2, 0.09))}
+
 ICONS = {
     **{
         draw.__name__: draw
@@ -157,4 +160,7 @@ def build():
     write_texture("ui/joystick_knob", drawn(lambda pen: pen.disc(50, 50, 49).disc(50, 50, 43, veil(0.6)), 128))
     x, y = grid(128)
     write_texture("ui/gradient", with_alpha((1, 1, 1), ramp(x, 1, 0)))
+    for name, (middle, rim) in SLOT_GLOWS.items():
+        outwards = ramp(np.hypot(x - 0.5, y - 0.5), 0.05, 0.68)[..., None]
+        write_texture(f"ui/slot_{name}", np.array(middle) * (1 - outwards) + np.array(rim) * outwards)
     write_texture("ui/vignette", with_alpha((1, 1, 1), ramp(np.hypot(x - 0.5, y - 0.5), 0.25, 0.72)))
