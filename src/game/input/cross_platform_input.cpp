@@ -143,7 +143,8 @@ void CrossPlatformInput::HideMobileShortcutButtons(std::string_view control) con
 }
 
 void CrossPlatformInput::ShowMobileShortcutButtons(std::string_view control) const {
-    if (const Ref<ButtonState> button = mobileInput ? ShortcutButton(control) : nullptr) button->Object().SetActive(true);
+    if (const Ref<ButtonState> button = mobileInput ? ShortcutButton(control) : nullptr)
+        button->Object().SetActive(true);
 }
 
 }  // namespace Vantor::CrossPlatform::Input

@@ -5,7 +5,9 @@
 #include "game/input/control_sprites.h"
 #include "game/input/cross_platform_input.h"
 
-void PadGlyph::Describe(Type<PadGlyph>& type) { type.Field("control", &PadGlyph::control); }
+void PadGlyph::Describe(Type<PadGlyph>& type) {
+    type.Field("control", &PadGlyph::control);
+}
 
 void PadGlyph::OnEnable() {
     const CrossPlatformInput& input = *CrossPlatformInput::Instance();
