@@ -14,6 +14,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/type_registry.h"
 #include "engine/scene/world.h"
+#include "engine/services/outside_services.h"
 #include "engine/ui/ui.h"
 #include "engine/video/video_player.h"
 
@@ -42,6 +43,7 @@ struct Runtime::Modules {
     Ui ui;
     Audio audio;
     Animation animation;
+    OutsideServices outside;
 
     World world;
     Scheduler scheduler;

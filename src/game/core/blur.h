@@ -14,12 +14,11 @@ public:
     int BlurIterations = 1;
     float BlurSize = 3;
 
+    Blur();
     static void Describe(Type<Blur>& type);
 
     PostImage Render(PostCanvas& canvas, PostImage source) override;
 
 private:
-    void Prepare();
-
     Material material;
 };

@@ -5,6 +5,7 @@
 #include "game/core/script_manager.h"
 #include "game/input/controls.h"
 
+class ExamineManager;
 class FloatingIconManager;
 class Inventory;
 class IPauseEvent;
@@ -183,18 +184,22 @@ private:
     void OnDisable() override;
     void OnInputsInitialized(Device device);
     void FindColorGrading();
+    ColorGrading* Grading() const;
 
     void ReadInput();
     void HandlePauseKey();
     void HandleInventoryKey();
-    void ApplyPause();
-    void ApplyInventory(bool shown);
+    bool IsCutsceneRunning() const;
     void TogglePause();
-    void StopTime(bool stop);
-    void ShowAimingAids(bool show);
+    void SetPaused(bool paused);
+    void LockForMenu(bool open);
+    void FollowInventoryPanel();
     void ShowMobileRightButtons(bool show);
     void FadeGreyscale();
     Routine AntiPauseSpam();
+
+    void EnablePlayer(bool enable) const;
+    void ApplyBlur(const PlayerLock& lock);
     void LockByValues(bool controller, bool interact, bool cursorVisible, int blurLevel, bool blurEnable,
                       bool resetBlur, int forceLockLevel);
     void SetScriptEnabled(Ref<Component> script, const TypeInfo& type, bool state) const;
@@ -202,8 +207,7 @@ private:
     void FindLightBar();
     void SetupUI();
     void SetKey(SceneObject& row, const CrossPlatformControl& control, std::string_view label) const;
-    void FillHelpStrip(const HelpSlot& help1, const HelpSlot& help2, const HelpSlot& help3, const HelpSlot& help4);
-    void ShowHelpOrExamineButton();
+    bool OnTouch() const;
     Notification& AddNotification(std::string_view message, Asset<Texture> icon);
     void CapNotifications();
     void ShowPlainHint(std::string_view hint, float time) { ShowHint(hint, time); }
@@ -218,7 +222,7 @@ private:
     Ref<Vantor::Game::Options::AdvancedMenuUI> menuUI;
     Ref<Vantor::Cutscenes::CutsceneManager> cutscene;
     Ref<FloatingIconManager> floatingIcons;
-    ColorGrading* Grading() const;
+    Ref<ExamineManager> examineManager;
 
     std::vector<Ref<IPauseEvent>> PauseEvents;
     std::vector<Ref<SceneObject>> Notifications;   ///< Oldest first.

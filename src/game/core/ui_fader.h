@@ -35,7 +35,7 @@ public:
 
 private:
     Routine RiseAndFall(float& level, Plan plan);
-    Routine Fall(float& level, float speed);
+    Routine Fall(float& level);
     float Stride() const;
 
     Color m_fadeColor{1, 1, 1, 0};

@@ -15,6 +15,8 @@ struct CrossPlatformControlScheme {
     };
 
     struct Vector2Binding {
+        using Direction = KeyMouse Vector2Binding::*;
+
         KeyMouse UpKey = KeyMouse::None;
         KeyMouse DownKey = KeyMouse::None;
         KeyMouse LeftKey = KeyMouse::None;

@@ -4,8 +4,10 @@
 #include "engine/scene/type.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_joystick.h"
+#include "game/core/game_manager.h"
 #include "game/input/control_sprites.h"
 #include "game/input/touch_controls.h"
+#include "game/inventory/inventory_anim.h"
 
 namespace Vantor::CrossPlatform::Input {
 namespace {
@@ -40,6 +42,7 @@ void CrossPlatformInput::Describe(Type<CrossPlatformInput>& type) {
     type.Field("UseItem4", &CrossPlatformInput::UseItem4);
     type.Field("joystick", &CrossPlatformInput::joystick);
     type.Field("touchField", &CrossPlatformInput::touchField);
+    type.Field("InventoryAnim", &CrossPlatformInput::InventoryAnim);
     type.Field("examineSensitivity", &CrossPlatformInput::examineSensitivity);
     type.Field("lookSensitivity", &CrossPlatformInput::lookSensitivity);
     type.Field("MoveSpeedMultiplier", &CrossPlatformInput::MoveSpeedMultiplier);
@@ -136,6 +139,13 @@ void CrossPlatformInput::HideMobileButtonsAndSetInputSystem() {
 
 void CrossPlatformInput::HideRightMobileButtons() const {
     Hide({Use, Examine, Fire, Zoom});
+}
+
+void CrossPlatformInput::ShowRightMobileButtons() const {
+    if (!mobileInput) return;
+    // The prompts bring back Use and Examine and a firearm its Fire, but nothing else would bring back Zoom.
+    if (Zoom) Zoom->Object().SetActive(true);
+    if (Fire && Duskard_GameManager::Instance()->MeleeInArms) Fire->Object().SetActive(true);
 }
 
 void CrossPlatformInput::HideMobileShortcutButtons(std::string_view control) const {

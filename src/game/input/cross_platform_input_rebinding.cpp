@@ -23,6 +23,12 @@ void CrossPlatformInput::StartKeyRebind(std::string_view actionName, KeyMouse to
     LogInfo("[Control Rebind] Press button to rebind.");
 }
 
+void CrossPlatformInput::StartDirectionRebind(std::string_view actionName, CrossPlatformControlScheme::Vector2Binding::Direction direction) {
+    const KeyboardControl* control = FindKeyboardAction(actionName);
+    StartKeyRebind(actionName, control ? control->VectorBinding.*direction : KeyMouse::None);
+    rebindControl.direction = direction;
+}
+
 Routine CrossPlatformInput::ControlUpdate() {
     const auto allReleased = [this] { return !AnyControlPressed(); };
     co_await Until(allReleased);
@@ -42,7 +48,12 @@ Routine CrossPlatformInput::ControlUpdate() {
 void CrossPlatformInput::AcceptRebind(KeyMouse key) {
     for (KeyboardControl& control : keyboardScheme) {
         control.Replace(key, KeyMouse::None);
-        if (control.ActionName == rebindControl.action) control.Replace(rebindControl.control, key);
+        if (control.ActionName != rebindControl.action) continue;
+        if (rebindControl.direction) {
+            control.VectorBinding.*rebindControl.direction = key;
+        } else {
+            control.Replace(rebindControl.control, key);
+        }
     }
     unsavedChanges = true;
     if (debugMode) LogInfo("[Control Rebind] New Control Registered: {} for {}", EnumName(key), rebindControl.action);

@@ -107,15 +107,16 @@ private:
     Routine SaveBindings();
 
     Routine BuildKeyboardPage();
-    void AddKeyboardRow(KeyMouse key, const std::string& action, const std::string& name);
+    KeybindUI& AddKeyboardRow(KeyMouse key, const std::string& action, const std::string& name);
     void RebindButton(KeybindUI& row);
     void OnKeyBindPressed(KeyMouse key);
     void OnRebindCancel();
     void OnRebined();
+    Routine UnlockWhenReleased();
     void LockForRebind(bool locked);
 
     Routine BuildGamepadPage();
-    void AddGamepadRow(const GPStruct& entry, const Asset<Template>& prefab, Ref<SceneObject> parent);
+    void AddGamepadRow(const GPStruct& entry, Platform platform);
     void ClearGamepadPage();
 
     Ref<CrossPlatformInput> crossPlatformInput;

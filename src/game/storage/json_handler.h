@@ -26,6 +26,7 @@ public:
     const std::string& GetCurrentPath() const { return jsonManager->GetCurrentPath(); }
 
     void ClearArray() { jsonManager->ClearArray(); }
+    void KeepPending() { jsonManager->KeepPending(); }
     Result<> Add(std::string_view parent, Document values) { return jsonManager->Add(parent, std::move(values)); }
     const std::string& JsonOut() const { return jsonManager->JsonOut(); }
     std::string SerializedJsonOut() const { return jsonManager->SerializedJsonOut(); }

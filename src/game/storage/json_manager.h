@@ -26,6 +26,8 @@ public:
     Result<> Add(std::string_view parent, Document values);
     /// Empties the pending document and the kept text.
     void ClearArray();
+    /// Makes the pending document the kept text, without writing it.
+    void KeepPending();
     std::string SerializedJsonOut() const { return JString(JObjectArray); }
 
     const std::string& JsonOut() const { return jsonString; }
@@ -86,7 +88,6 @@ private:
     Result<> WriteByName(std::string_view filename, std::string_view notice);
     Result<> ReadByName(std::string_view folder, std::string_view filename);
     Result<> Keep(Result<std::string> text);
-    void KeepPending();
 
     Document JObjectArray = Document::Object();
     std::string folderPath;  ///< Ends with a slash.

@@ -1,0 +1,11 @@
+#include "game/core/localize_string_id.h"
+
+#include "game/save/saved_block.h"
+
+void LocalizeStringID::Describe(Type<LocalizeStringID>& type) {
+    type.Field("stringID", &LocalizeStringID::stringID);
+}
+
+Json LocalizeStringID::OnSave() { return Json::Object({{"string_ID", stringID}}); }
+
+void LocalizeStringID::OnLoad(const SavedBlock& block) { block.Read("string_ID", stringID); }

@@ -1,0 +1,47 @@
+#include "game/core/notification.h"
+
+#include "engine/base/text.h"
+#include "engine/scene/type.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/core/ui_fade.h"
+
+namespace {
+
+constexpr float backgroundAlpha = 0.75f;
+
+}  // namespace
+
+void Notification::Describe(Type<Notification>& type) {
+    type.Field("id", &Notification::id);
+    type.Field("Graphic", &Notification::Graphic);
+    type.Field("IconSprite", &Notification::IconSprite);
+    type.Field("FadeTo", &Notification::FadeTo);
+    type.Field("FadeSmooth", &Notification::FadeSmooth);
+    type.Field("FadeInSpeed", &Notification::FadeInSpeed);
+    type.Field("FadeOutSpeed", &Notification::FadeOutSpeed);
+    type.Operation("SetMessage", &Notification::SetMessage);
+    type.Operation("ResetGraphicColor", &Notification::ResetGraphicColor);
+}
+
+void Notification::SetMessage(std::string_view message, float time, Asset<Texture> icon, bool upper) {
+    ResetGraphicColor();
+    Graphic->FindInChildren<UiText>()->text = upper ? ToUpper(message) : std::string(message);
+    if (IconSprite && icon) IconSprite->sprite = icon;
+
+    UIFade& fader = UIFade::CreateInstance(Object(), "[UIFader]" + Object().name);
+    fader.ImageTextAlpha(backgroundAlpha, 1);
+    if (IconSprite) fader.SetFadeValues({{IconSprite->Object(), 1}});
+    fader.FadeInOut({.fadeInSpeed = FadeInSpeed, .fadeOutSpeed = FadeOutSpeed, .fadeOutTime = time, .disableType = UIFade::DisableTypeAfter::BothDestroy});
+
+    currPos = Graphic->LocalPosition();
+    start = true;
+}
+
+void Notification::ResetGraphicColor() const { SetGraphicsAlpha(Object(), 0); }
+
+void Notification::OnFrame() {
+    if (!start || !Object().Parent()) return;
+    currPos = SmoothDamp(currPos, FadeTo, velocity, FrameTime() * FadeSmooth, FrameTime());
+    Graphic->SetLocalPosition(currPos);
+}

@@ -1,0 +1,37 @@
+#include "game/menu/passing_time.h"
+
+#include "game/menu/my_game_services.h"
+#include "game/save/saved_block.h"
+
+namespace {
+
+constexpr auto timeKey = "passage_time";
+constexpr float longestPlay = 1e9f;
+
+}  // namespace
+
+void PassingTime::Describe(Type<PassingTime>& type) {
+    type.Field("MyServices", &PassingTime::MyServices);
+    type.State("PassageTime", &PassingTime::PassageTime);
+    type.State("StartTime", &PassingTime::StartTime);
+    type.Operation("TimePlayed", &PassingTime::TimePlayed);
+    type.Operation("LoadResultOnLeaderboard", &PassingTime::LoadResultOnLeaderboard);
+}
+
+void PassingTime::OnStart() {
+    StartTime = GameTime();
+    LogInfo("{}", StartTime);
+}
+
+void PassingTime::OnQuit() {
+    PassageTime = TimePlayed();
+    StartTime = GameTime();
+}
+
+void PassingTime::LoadResultOnLeaderboard() { MyServices->LoadResultOnLeaderboard(TimePlayed()); }
+
+Json PassingTime::OnSave() { return Json::Object({{timeKey, TimePlayed()}}); }
+
+void PassingTime::OnLoad(const SavedBlock& block) {
+    if (block.ReadInRange(timeKey, PassageTime, 0, longestPlay)) StartTime = GameTime();
+}
