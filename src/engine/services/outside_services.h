@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The providers in use, never null. Until they are replaced they are offline: no ad is ever ready and nobody is signed in.
+/// The providers in use, never null. Until they are replaced they are offline: no ad is ever ready and nobody is signed
+/// in.
 class OutsideServices : public Service<OutsideServices> {
 public:
     std::shared_ptr<AdProvider> ads;

@@ -18,7 +18,9 @@ void Blur::Describe(Type<Blur>& type) {
     type.Field("BlurSize", &Blur::BlurSize);
 }
 
-Blur::Blur() { material.shader = "blur"; }
+Blur::Blur() {
+    material.shader = "blur";
+}
 
 PostImage Blur::Render(PostCanvas& canvas, PostImage source) {
     const int halvings = std::clamp(Downsample, 0, maxDownsample);

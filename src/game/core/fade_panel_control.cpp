@@ -25,4 +25,6 @@ void FadePanelControl::Play(const std::string& clip) {
     anim->Play(clip);
 }
 
-bool FadePanelControl::isFading() const { return anim && anim->IsPlaying(); }
+bool FadePanelControl::isFading() const {
+    return anim && anim->IsPlaying();
+}

@@ -84,8 +84,10 @@ void Duskard_GameManager::LockPlayerControls(const PlayerLock& lock) {
 }
 
 /// For authored events, which can only pass a list of values.
-void Duskard_GameManager::LockByValues(bool controller, bool /*interact*/, bool cursorVisible, int blurLevel, bool blurEnable, bool resetBlur, int forceLockLevel) {
-    LockPlayerControls({controller, cursorVisible, static_cast<BlurredCameras>(blurLevel), blurEnable, resetBlur, static_cast<StickyLock>(forceLockLevel)});
+void Duskard_GameManager::LockByValues(bool controller, bool /*interact*/, bool cursorVisible, int blurLevel,
+                                       bool blurEnable, bool resetBlur, int forceLockLevel) {
+    LockPlayerControls({controller, cursorVisible, static_cast<BlurredCameras>(blurLevel), blurEnable, resetBlur,
+                        static_cast<StickyLock>(forceLockLevel)});
 }
 
 void Duskard_GameManager::EnablePlayer(bool enable) const {
@@ -128,7 +130,9 @@ void Duskard_GameManager::ShowCursor(bool state) const {
     Devices::Get().cursorLocked = !state;
 }
 
-bool Duskard_GameManager::CheckController() const { return Player->Find<PlayerController>()->isControllable; }
+bool Duskard_GameManager::CheckController() const {
+    return Player->Find<PlayerController>()->isControllable;
+}
 
 void Duskard_GameManager::SetScriptEnabled(Ref<Component> script, const TypeInfo& type, bool state) const {
     if (!script) return LogError("Script {} cannot be locked", type.name);

@@ -21,7 +21,9 @@ constexpr float toastStride = 3 * physicsStep;  ///< A frame, so that the toast 
 constexpr UIFade::Plan captionFade{.fadeInSpeed = 1.2f, .fadeOutSpeed = 3, .outAfter = UIFade::FadeOutAfter::Bool};
 constexpr UIFade::Plan lightBarFade{.fadeInSpeed = 1.5f, .fadeOutSpeed = 3, .outAfter = UIFade::FadeOutAfter::Bool};
 
-constexpr UIFade::Plan HintFade(float time) { return {.fadeInSpeed = 1.2f, .fadeOutSpeed = 2.5f, .fadeOutTime = time}; }
+constexpr UIFade::Plan HintFade(float time) {
+    return {.fadeInSpeed = 1.2f, .fadeOutSpeed = 2.5f, .fadeOutTime = time};
+}
 
 UIFade& FadeInBox(SceneObject& box, std::string faderName, const UIFade::Plan& plan) {
     UIFade& fader = UIFade::CreateInstance(box, std::move(faderName));
@@ -68,17 +70,22 @@ Notification& Duskard_GameManager::AddNotification(std::string_view message, Ass
     return notification;
 }
 
-void Duskard_GameManager::AddMessage(std::string_view message) { AddNotification(message, nullptr); }
+void Duskard_GameManager::AddMessage(std::string_view message) {
+    AddNotification(message, nullptr);
+}
 
 void Duskard_GameManager::AddPickupMessage(std::string_view itemName) {
     AddMessage(fmt::format("{} {}", Translate("Picked up"), itemName));
 }
 
-void Duskard_GameManager::WarningMessage(std::string_view warning) { AddNotification(warning, WarningSprite); }
+void Duskard_GameManager::WarningMessage(std::string_view warning) {
+    AddNotification(warning, WarningSprite);
+}
 
 void Duskard_GameManager::AddSingleMessage(std::string_view message, std::string_view id, bool isWarning) {
     const auto hasId = [id](Ref<SceneObject> row) { return row && row->Find<Notification>()->id == id; };
-    if (std::ranges::none_of(Notifications, hasId)) AddNotification(message, isWarning ? WarningSprite : nullptr).id = id;
+    if (std::ranges::none_of(Notifications, hasId))
+        AddNotification(message, isWarning ? WarningSprite : nullptr).id = id;
 }
 
 void Duskard_GameManager::CapNotifications() {

@@ -48,7 +48,9 @@ void Duskard_GameManager::ReadInput() {
     }
 }
 
-bool Duskard_GameManager::IsCutsceneRunning() const { return cutscene && cutscene->cutsceneRunning; }
+bool Duskard_GameManager::IsCutsceneRunning() const {
+    return cutscene && cutscene->cutsceneRunning;
+}
 
 void Duskard_GameManager::HandlePauseKey() {
     if (PauseKey && !isPressedPause && !antiSpam && !menuUI->IsLocked && !IsCutsceneRunning()) {
@@ -134,7 +136,9 @@ void Duskard_GameManager::ShowMobileRightButtons(bool show) {
     if (crossPlatformInput->touchField) crossPlatformInput->touchField->Object().SetActive(show);
 }
 
-void Duskard_GameManager::GreyscaleScreen(bool grey) { greyscale = grey ? Greyscale::In : Greyscale::Out; }
+void Duskard_GameManager::GreyscaleScreen(bool grey) {
+    greyscale = grey ? Greyscale::In : Greyscale::Out;
+}
 
 void Duskard_GameManager::FadeGreyscale() {
     ColorGrading* grading = Grading();

@@ -25,7 +25,9 @@ Duskard_GameManager::HelpSlot Help(std::string_view phrase, const CrossPlatformC
 void ShowGlyph(UiImage& image, const CrossPlatformControl& control, const CrossPlatformInput& input) {
     if (control.DeviceType == ControlDevice::Mobile) return;
     const CrossPlatformSprites& sprites = *input.crossPlatformSprites;
-    const Asset<Texture> glyph = control.DeviceType == ControlDevice::Mouse ? sprites.GetMouseSprite(control.Control) : sprites.GetSprite(control.Control, input.GetCurrentPlatform());
+    const Asset<Texture> glyph = control.DeviceType == ControlDevice::Mouse
+                                     ? sprites.GetMouseSprite(control.Control)
+                                     : sprites.GetSprite(control.Control, input.GetCurrentPlatform());
     if (!glyph && control.DeviceType == ControlDevice::Keyboard) {
         return LogError("[Control Sprite] The specified control key was not found!");
     }
@@ -36,7 +38,9 @@ void ShowGlyph(UiImage& image, const CrossPlatformControl& control, const CrossP
 
 }  // namespace
 
-bool Duskard_GameManager::OnTouch() const { return crossPlatformInput->mobileInput; }
+bool Duskard_GameManager::OnTouch() const {
+    return crossPlatformInput->mobileInput;
+}
 
 void Duskard_GameManager::SetKey(SceneObject& row, const CrossPlatformControl& control, std::string_view label) const {
     if (!label.empty()) row.Child(1)->Find<UiText>()->text = label;
@@ -59,13 +63,15 @@ void Duskard_GameManager::ShowInteractInfo(std::string_view info) {
 void Duskard_GameManager::HideSprites(HideHelpType type) {
     if (type == HideHelpType::Help) return DownHelpUI->SetActive(false);
 
-    for (const Ref<SceneObject> part : {KeyboardButton1, KeyboardButton2, InteractInfoUI, InteractUI}) part->SetActive(false);
+    for (const Ref<SceneObject> part : {KeyboardButton1, KeyboardButton2, InteractInfoUI, InteractUI})
+        part->SetActive(false);
     if (!OnTouch()) return;
     if (!realIsExamining) ShowButton(crossPlatformInput->Use, false);
     if (!isGrabbed) ShowButton(crossPlatformInput->Examine, false);
 }
 
-void Duskard_GameManager::ShowHelpButtons(const HelpSlot& help1, const HelpSlot& help2, const HelpSlot& help3, const HelpSlot& help4) {
+void Duskard_GameManager::ShowHelpButtons(const HelpSlot& help1, const HelpSlot& help2, const HelpSlot& help3,
+                                          const HelpSlot& help4) {
     const auto fill = [this](SceneObject& slot, const HelpSlot& help) {
         if (help) {
             SetKey(slot, help->Control, help->Name);
@@ -86,7 +92,8 @@ void Duskard_GameManager::ShowExamineSprites(const ExamineHelp& help) {
     if (OnTouch()) ShowButton(crossPlatformInput->Examine, true);
 }
 
-void Duskard_GameManager::ShowPaperExamineSprites(const CrossPlatformControl& examineKey, bool rotate, std::string_view examineText) {
+void Duskard_GameManager::ShowPaperExamineSprites(const CrossPlatformControl& examineKey, bool rotate,
+                                                  std::string_view examineText) {
     ShowHelpButtons(Help("Put Away", GrabKey), Help(examineText, examineKey), HelpIf(rotate, "Rotate", RotateKey));
 }
 

@@ -21,10 +21,13 @@ void Duskard_GameManager::ShowDeadPanel() {
     uiInteractive = false;
 }
 
-void Duskard_GameManager::ChangeScene(const std::string& sceneName) { Scenes::Get().Load(sceneName); }
+void Duskard_GameManager::ChangeScene(const std::string& sceneName) {
+    Scenes::Get().Load(sceneName);
+}
 
 void Duskard_GameManager::LoadNextScene(const std::string& scene) {
-    if (saveHandler && saveHandler->crossSceneSaving && !sceneChange.IsRunning()) sceneChange = Start(CarryOverTo(scene));
+    if (saveHandler && saveHandler->crossSceneSaving && !sceneChange.IsRunning())
+        sceneChange = Start(CarryOverTo(scene));
 }
 
 void Duskard_GameManager::Retry() {
@@ -33,7 +36,9 @@ void Duskard_GameManager::Retry() {
     sceneChange = Start(LoadScene(Scenes::Get().ActiveName(), Duskard::Prefs::LoadSave));
 }
 
-Ref<UIFadePanel> Duskard_GameManager::FadePanel() const { return saveHandler ? saveHandler->fadeControl : nullptr; }
+Ref<UIFadePanel> Duskard_GameManager::FadePanel() const {
+    return saveHandler ? saveHandler->fadeControl : nullptr;
+}
 
 Routine Duskard_GameManager::CarryOverTo(std::string scene) {
     if (!isPaused) LockPlayerControls(locks::frozen);

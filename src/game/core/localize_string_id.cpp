@@ -6,6 +6,10 @@ void LocalizeStringID::Describe(Type<LocalizeStringID>& type) {
     type.Field("stringID", &LocalizeStringID::stringID);
 }
 
-Json LocalizeStringID::OnSave() { return Json::Object({{"string_ID", stringID}}); }
+Json LocalizeStringID::OnSave() {
+    return Json::Object({{"string_ID", stringID}});
+}
 
-void LocalizeStringID::OnLoad(const SavedBlock& block) { block.Read("string_ID", stringID); }
+void LocalizeStringID::OnLoad(const SavedBlock& block) {
+    block.Read("string_ID", stringID);
+}

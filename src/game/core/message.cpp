@@ -18,4 +18,6 @@ void Message::OnCreate() {
     UpdateLocalization();
 }
 
-void Message::UpdateLocalization() { message = Translate(messageID, message); }
+void Message::UpdateLocalization() {
+    message = Translate(messageID, message);
+}

@@ -32,13 +32,18 @@ void Notification::SetMessage(std::string_view message, float time, Asset<Textur
     UIFade& fader = UIFade::CreateInstance(Object(), "[UIFader]" + Object().name);
     fader.ImageTextAlpha(backgroundAlpha, 1);
     if (IconSprite) fader.SetFadeValues({{IconSprite->Object(), 1}});
-    fader.FadeInOut({.fadeInSpeed = FadeInSpeed, .fadeOutSpeed = FadeOutSpeed, .fadeOutTime = time, .disableType = UIFade::DisableTypeAfter::BothDestroy});
+    fader.FadeInOut({.fadeInSpeed = FadeInSpeed,
+                     .fadeOutSpeed = FadeOutSpeed,
+                     .fadeOutTime = time,
+                     .disableType = UIFade::DisableTypeAfter::BothDestroy});
 
     currPos = Graphic->LocalPosition();
     start = true;
 }
 
-void Notification::ResetGraphicColor() const { SetGraphicsAlpha(Object(), 0); }
+void Notification::ResetGraphicColor() const {
+    SetGraphicsAlpha(Object(), 0);
+}
 
 void Notification::OnFrame() {
     if (!start || !Object().Parent()) return;

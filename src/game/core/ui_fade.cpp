@@ -8,12 +8,15 @@ namespace {
 
 constexpr float invisible = 0.01f;
 
-float Stride(float speed) { return speed > 0 ? FrameTime() * speed : infinity; }
+float Stride(float speed) {
+    return speed > 0 ? FrameTime() * speed : infinity;
+}
 
 }  // namespace
 
 void SetGraphicsAlpha(const SceneObject& object, float alpha) {
-    for (const Ref<UiGraphic> graphic : object.FindAllInChildren<UiGraphic>(Inactive::Include)) graphic->color.a = alpha;
+    for (const Ref<UiGraphic> graphic : object.FindAllInChildren<UiGraphic>(Inactive::Include))
+        graphic->color.a = alpha;
 }
 
 void UIFade::Describe(Type<UIFade>& type) {
@@ -57,7 +60,9 @@ void UIFade::ImageTextAlpha(float imageAlpha, float textAlpha) {
     m_txtAlpha = textAlpha;
 }
 
-void UIFade::ResetGraphicsColor(float alpha) const { SetGraphicsAlpha(*FadeObj, alpha); }
+void UIFade::ResetGraphicsColor(float alpha) const {
+    SetGraphicsAlpha(*FadeObj, alpha);
+}
 
 void UIFade::OnFrame() {
     if (!FadeObj) return Object().Destroy();

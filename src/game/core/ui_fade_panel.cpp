@@ -44,7 +44,9 @@ void UIFadePanel::FadeBlink(float time) {
     Run(fader.StartFadeIO(FadeImage->color, {.fadeInSpeed = FadeSpeed, .fadeOutTime = time}));
 }
 
-void UIFadePanel::FadeOut() { Run(fader.StartFadeOut(FadeImage->color, FadeSpeed)); }
+void UIFadePanel::FadeOut() {
+    Run(fader.StartFadeOut(FadeImage->color, FadeSpeed));
+}
 
 void UIFadePanel::FadeOutAndDestroy(Ref<SceneObject> obj) {
     FadeOut();

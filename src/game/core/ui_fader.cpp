@@ -11,7 +11,9 @@ Routine UIFader::StartFadeIO(Color startColor, Plan plan) {
     co_await RiseAndFall(m_fadeColor.a, plan);
 }
 
-Routine UIFader::StartFadeIO(Plan plan) { return RiseAndFall(m_Alpha, plan); }
+Routine UIFader::StartFadeIO(Plan plan) {
+    return RiseAndFall(m_Alpha, plan);
+}
 
 Routine UIFader::StartFadeOut(Color startColor, float fadeOutSpeed) {
     m_fadeColor = startColor;
@@ -25,7 +27,9 @@ Routine UIFader::StartFadeOut(float startAlpha, float fadeOutSpeed) {
     co_await Fall(m_Alpha);
 }
 
-float UIFader::Stride() const { return m_fadeSpeed > 0 ? physicsStep * m_fadeSpeed : infinity; }
+float UIFader::Stride() const {
+    return m_fadeSpeed > 0 ? physicsStep * m_fadeSpeed : infinity;
+}
 
 Routine UIFader::RiseAndFall(float& level, Plan plan) {
     fadeCompleted = fadedIn = fadeOut = false;

@@ -33,7 +33,7 @@ struct ControlDirection {
 struct RebindControl {
     CrossPlatformControlScheme::OutputButtonType output = CrossPlatformControlScheme::OutputButtonType::Bool;
     std::string action;
-    KeyMouse control = KeyMouse::None;  ///< The key being replaced.
+    KeyMouse control = KeyMouse::None;                                          ///< The key being replaced.
     CrossPlatformControlScheme::Vector2Binding::Direction direction = nullptr;  ///< Where it is, if that is known.
 };
 
@@ -136,7 +136,8 @@ public:
     /// Listens for the key that is to take the place of `toRebind` in a keyboard action.
     void StartKeyRebind(std::string_view actionName, KeyMouse toRebind);
     /// The same for one key of a vector action, several of which may be unbound.
-    void StartDirectionRebind(std::string_view actionName, CrossPlatformControlScheme::Vector2Binding::Direction direction);
+    void StartDirectionRebind(std::string_view actionName,
+                              CrossPlatformControlScheme::Vector2Binding::Direction direction);
     /// Takes the key from every action that has it. Nothing is saved yet.
     void AcceptRebind(KeyMouse key);
     void CancelRebindManually();

@@ -23,7 +23,8 @@ void CrossPlatformInput::StartKeyRebind(std::string_view actionName, KeyMouse to
     LogInfo("[Control Rebind] Press button to rebind.");
 }
 
-void CrossPlatformInput::StartDirectionRebind(std::string_view actionName, CrossPlatformControlScheme::Vector2Binding::Direction direction) {
+void CrossPlatformInput::StartDirectionRebind(std::string_view actionName,
+                                              CrossPlatformControlScheme::Vector2Binding::Direction direction) {
     const KeyboardControl* control = FindKeyboardAction(actionName);
     StartKeyRebind(actionName, control ? control->VectorBinding.*direction : KeyMouse::None);
     rebindControl.direction = direction;

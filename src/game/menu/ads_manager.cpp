@@ -30,6 +30,10 @@ void AdsManager::Initialize() {
     ads.Connect(ServiceSettings::Get().adApplicationKey, kinds);
 }
 
-void AdsManager::ShowInterstitial() { ShowOrFetch(AdKind::Interstitial); }
+void AdsManager::ShowInterstitial() {
+    ShowOrFetch(AdKind::Interstitial);
+}
 
-void AdsManager::ShowRewarded() { ShowOrFetch(AdKind::RewardedVideo); }
+void AdsManager::ShowRewarded() {
+    ShowOrFetch(AdKind::RewardedVideo);
+}

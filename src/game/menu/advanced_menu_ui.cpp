@@ -139,10 +139,13 @@ void AdvancedMenuUI::ShowDeviceContent() {
 }
 
 void AdvancedMenuUI::OnPhysicsStep() {
-    if (device == Device::Gamepad && !manualSelect && SelectedPanel.empty() && !Ui::Get().Selected()) SelectFirstButton();
+    if (device == Device::Gamepad && !manualSelect && SelectedPanel.empty() && !Ui::Get().Selected())
+        SelectFirstButton();
 }
 
-void AdvancedMenuUI::SelectFirstButton() { SelectFirstOption(FirstButton, FirstAltButton, /*sendMessage=*/false, /*activeCheck=*/true); }
+void AdvancedMenuUI::SelectFirstButton() {
+    SelectFirstOption(FirstButton, FirstAltButton, /*sendMessage=*/false, /*activeCheck=*/true);
+}
 
 void AdvancedMenuUI::SelectFirstOption(Ref<UiControl> first, Ref<UiControl> alt, bool sendMessage, bool activeCheck) {
     Ui::Get().Select(nullptr);

@@ -20,7 +20,9 @@ std::vector<GPStruct> RowsOf(std::vector<GamepadControl> controls) {
     std::vector<GPStruct> rows;
     for (const GamepadControl& control : controls) {
         const std::string name = Translate(control.ActionName, control.ActionName);
-        const auto shared = std::ranges::find_if(rows, [&](const GPStruct& row) { return row.Control == control.GamepadButton && row.Output == control.Output; });
+        const auto shared = std::ranges::find_if(rows, [&](const GPStruct& row) {
+            return row.Control == control.GamepadButton && row.Output == control.Output;
+        });
         if (shared == rows.end()) {
             rows.push_back({name, control.GamepadButton, control.Output});
         } else {
@@ -45,15 +47,20 @@ Routine AdvancedMenuUI::BuildGamepadPage() {
     if (!layout) co_return;
 
     const Platform platform = crossPlatformInput->GetCurrentPlatform();
-    if (const Asset<Texture> pad = crossPlatformInput->crossPlatformSprites->GetGamepadSprite(platform)) GamepadType->sprite = pad;
-    if (GamepadScheme) GamepadScheme->Object().FindInChildren<UiText>()->text = ToUpper(Translate(layout->schemeName, layout->schemeName));
+    if (const Asset<Texture> pad = crossPlatformInput->crossPlatformSprites->GetGamepadSprite(platform))
+        GamepadType->sprite = pad;
+    if (GamepadScheme)
+        GamepadScheme->Object().FindInChildren<UiText>()->text =
+            ToUpper(Translate(layout->schemeName, layout->schemeName));
     for (const GPStruct& entry : RowsOf(layout->gamepadControls)) AddGamepadRow(entry, platform);
 }
 
 void AdvancedMenuUI::AddGamepadRow(const GPStruct& entry, Platform platform) {
     const bool left = entry.Control < CrossGamepadControl::RightTrigger;
-    SceneObject& row = Instantiate(left ? LeftControlPrefab : RightControlPrefab, {.parent = left ? LeftGPControls : RightGPControls});
-    ShowSprite(*row.Child(0)->Find<UiImage>(), crossPlatformInput->crossPlatformSprites->GetSprite(entry.Control, platform));
+    SceneObject& row =
+        Instantiate(left ? LeftControlPrefab : RightControlPrefab, {.parent = left ? LeftGPControls : RightGPControls});
+    ShowSprite(*row.Child(0)->Find<UiImage>(),
+               crossPlatformInput->crossPlatformSprites->GetSprite(entry.Control, platform));
     row.Child(1)->Find<UiText>()->text = entry.Name;
     GPCache.emplace_back(row);
 }

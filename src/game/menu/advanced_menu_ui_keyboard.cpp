@@ -12,8 +12,10 @@ namespace {
 
 using Vector2Binding = CrossPlatformControlScheme::Vector2Binding;
 
-constexpr std::pair<const char*, Vector2Binding::Direction> directions[] = {
-    {" Up", &Vector2Binding::UpKey}, {" Down", &Vector2Binding::DownKey}, {" Left", &Vector2Binding::LeftKey}, {" Right", &Vector2Binding::RightKey}};
+constexpr std::pair<const char*, Vector2Binding::Direction> directions[] = {{" Up", &Vector2Binding::UpKey},
+                                                                            {" Down", &Vector2Binding::DownKey},
+                                                                            {" Left", &Vector2Binding::LeftKey},
+                                                                            {" Right", &Vector2Binding::RightKey}};
 
 }  // namespace
 
@@ -26,10 +28,12 @@ Routine AdvancedMenuUI::BuildKeyboardPage() {
             continue;
         }
         for (const auto& [suffix, direction] : directions) {
-            AddKeyboardRow(control.VectorBinding.*direction, control.ActionName, control.ActionName + suffix).direction = direction;
+            AddKeyboardRow(control.VectorBinding.*direction, control.ActionName, control.ActionName + suffix)
+                .direction = direction;
         }
     }
-    if (!ControlsTab.FirstOption && !KeyboardControls.empty()) ControlsTab.FirstOption = KeyboardControls.front()->KeybindButton;
+    if (!ControlsTab.FirstOption && !KeyboardControls.empty())
+        ControlsTab.FirstOption = KeyboardControls.front()->KeybindButton;
 }
 
 KeybindUI& AdvancedMenuUI::AddKeyboardRow(KeyMouse key, const std::string& action, const std::string& name) {
@@ -55,7 +59,8 @@ void AdvancedMenuUI::RebindButton(KeybindUI& row) {
 void AdvancedMenuUI::OnKeyBindPressed(KeyMouse key) {
     if (!currentRebind) return;
     pressedKey = key;
-    const auto holder = std::ranges::find_if(KeyboardControls, [key](Ref<KeybindUI> row) { return row->KeyBind == key; });
+    const auto holder =
+        std::ranges::find_if(KeyboardControls, [key](Ref<KeybindUI> row) { return row->KeyBind == key; });
     if (holder == KeyboardControls.end()) return ForceRebind();
 
     ReplacePrompt->SetActive(true);

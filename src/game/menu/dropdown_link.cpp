@@ -20,7 +20,8 @@ void DropdownLink::OnCreate() {
 void DropdownLink::Refresh() {
     if (linkedDropdowns.empty()) return;
     const int first = linkedDropdowns.front()->Value();
-    const bool agreed = std::ranges::all_of(linkedDropdowns, [first](Ref<UiDropdown> linked) { return linked->Value() == first; });
+    const bool agreed =
+        std::ranges::all_of(linkedDropdowns, [first](Ref<UiDropdown> linked) { return linked->Value() == first; });
     ShowPreset(agreed ? first : differentValue);
 }
 

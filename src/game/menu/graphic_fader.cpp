@@ -52,4 +52,6 @@ void GraphicFader::OnDisable() {
     if (FadeObject) FadeObject->FadeTint(Normal, 0);
 }
 
-void GraphicFader::FadeTo(Color tint) const { FadeObject->FadeTint(tint, fadeDuration); }
+void GraphicFader::FadeTo(Color tint) const {
+    FadeObject->FadeTint(tint, fadeDuration);
+}

@@ -26,6 +26,10 @@ void KeybindUI::RebindKey(KeyMouse key) {
     ResetKey();
 }
 
-void KeybindUI::ResetKey() { KeyText(std::string(EnumName(KeyBind))); }
+void KeybindUI::ResetKey() {
+    KeyText(std::string(EnumName(KeyBind)));
+}
 
-void KeybindUI::KeyText(const std::string& text) { ShowPhrase(*KeybindButton->Object().FindInChildren<UiText>(), text); }
+void KeybindUI::KeyText(const std::string& text) {
+    ShowPhrase(*KeybindButton->Object().FindInChildren<UiText>(), text);
+}

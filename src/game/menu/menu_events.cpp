@@ -52,9 +52,13 @@ void MenuEvents::ButtonHoldEvent(bool hold) {
     Paint(hold ? ButtonHold : BtnNormalColor, hold ? HoldColor : TxtNormalColor);
 }
 
-void MenuEvents::ChangeTextColor(std::string_view html) const { Recolor(Find<UiText>()->color, html); }
+void MenuEvents::ChangeTextColor(std::string_view html) const {
+    Recolor(Find<UiText>()->color, html);
+}
 
-void MenuEvents::ChangeImageColor(std::string_view html) const { Recolor(Find<UiImage>()->color, html); }
+void MenuEvents::ChangeImageColor(std::string_view html) const {
+    Recolor(Find<UiImage>()->color, html);
+}
 
 void MenuEvents::Paint(Color imageColor, Color labelColor) const {
     if (image) image->color = imageColor;

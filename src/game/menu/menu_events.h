@@ -6,7 +6,7 @@
 /// switch between them.
 class MenuEvents : public Component {
 public:
-    Color HoverColor, PressedColor, HoldColor;    ///< Of the label.
+    Color HoverColor, PressedColor, HoldColor;     ///< Of the label.
     Color ButtonHover, ButtonPressed, ButtonHold;  ///< Of the image.
     bool isPressed = false;                        ///< Starts out held.
 

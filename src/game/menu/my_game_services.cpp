@@ -8,7 +8,9 @@ namespace {
 
 constexpr double unlocked = 100;
 
-AccountProvider& Account() { return *OutsideServices::Get().account; }
+AccountProvider& Account() {
+    return *OutsideServices::Get().account;
+}
 
 }  // namespace
 
@@ -26,9 +28,13 @@ void MyGameServices::OnStart() {
     Account().SignIn();
 }
 
-void MyGameServices::OnQuit() { Account().SignOut(); }
+void MyGameServices::OnQuit() {
+    Account().SignOut();
+}
 
-void MyGameServices::LoadResultOnLeaderboard(float score) { Account().SendScore(ServiceSettings::Get().leaderboard, static_cast<int64_t>(score)); }
+void MyGameServices::LoadResultOnLeaderboard(float score) {
+    Account().SendScore(ServiceSettings::Get().leaderboard, static_cast<int64_t>(score));
+}
 
 void MyGameServices::ShowLeaderBoard() {
     if (Account().IsSignedIn()) Account().OpenLeaderboard();

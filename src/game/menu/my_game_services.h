@@ -6,8 +6,18 @@
 class MyGameServices : public Component {
 public:
     enum class AchievementsNameEnum {
-        Light, Seeker, StrangePicture, FanOfRiddles, FanOfWeapon, BigWeaponFan, GoodSeeker, Killer, BestWeaponFan,
-        AlmostTheFinishLine, FirstBoss, FinishGame,
+        Light,
+        Seeker,
+        StrangePicture,
+        FanOfRiddles,
+        FanOfWeapon,
+        BigWeaponFan,
+        GoodSeeker,
+        Killer,
+        BestWeaponFan,
+        AlmostTheFinishLine,
+        FirstBoss,
+        FinishGame,
     };
 
     static void Describe(Type<MyGameServices>& type);

@@ -18,6 +18,12 @@ protected:
     void ReportChange();
 };
 
-inline std::string OptionText(bool flag) { return flag ? "True" : "False"; }
-inline std::string OptionText(int number) { return std::to_string(number); }
-inline std::string OptionText(float number) { return fmt::format("{}", number); }
+inline std::string OptionText(bool flag) {
+    return flag ? "True" : "False";
+}
+inline std::string OptionText(int number) {
+    return std::to_string(number);
+}
+inline std::string OptionText(float number) {
+    return fmt::format("{}", number);
+}

@@ -10,7 +10,9 @@
 namespace {
 
 /// Halves go to the even step.
-float RoundToParts(float value, float partsOfOne) { return static_cast<float>(RoundToInt(value * partsOfOne)) / partsOfOne; }
+float RoundToParts(float value, float partsOfOne) {
+    return static_cast<float>(RoundToInt(value * partsOfOne)) / partsOfOne;
+}
 
 }  // namespace
 
@@ -25,9 +27,13 @@ void SidewaysControl::OnSelected() {
     pushed = Push() != 0;
 }
 
-int SidewaysControl::Push() const { return menu ? SidewaysPush(menu->Navigation) : 0; }
+int SidewaysControl::Push() const {
+    return menu ? SidewaysPush(menu->Navigation) : 0;
+}
 
-int SidewaysControl::NewPush() { return std::exchange(pushed, Push() != 0) ? 0 : Push(); }
+int SidewaysControl::NewPush() {
+    return std::exchange(pushed, Push() != 0) ? 0 : Push();
+}
 
 void SliderUI::Describe(Type<SliderUI>& type) {
     type.Extends<OptionBehaviour>();
@@ -57,7 +63,9 @@ void SliderUI::Step(int direction) const {
     slider->SetValue(roundValue ? RoundToParts(next, 10) : next);
 }
 
-std::string SliderUI::GetValue() const { return OptionText(slider->Value()); }
+std::string SliderUI::GetValue() const {
+    return OptionText(slider->Value());
+}
 
 void SliderUI::SetValue(const std::string& value) {
     if (const std::optional<float> number = ParseNumber<float>(value)) slider->SetValue(*number);
@@ -88,11 +96,17 @@ void ToggleUI::ChangeToggle() {
     ReportChange();
 }
 
-void ToggleUI::ShowState() const { ShowPhrase(*ToggleText, isOn ? EnabledText : DisabledText); }
+void ToggleUI::ShowState() const {
+    ShowPhrase(*ToggleText, isOn ? EnabledText : DisabledText);
+}
 
-void ToggleUI::SetValue(const std::string& value) { isOn = ParseBool(value).value_or(isOn); }
+void ToggleUI::SetValue(const std::string& value) {
+    isOn = ParseBool(value).value_or(isOn);
+}
 
-bool ToggleUI::Accepts(std::string_view value) const { return ParseBool(value).has_value(); }
+bool ToggleUI::Accepts(std::string_view value) const {
+    return ParseBool(value).has_value();
+}
 
 void DropdownUI::Describe(Type<DropdownUI>& type) {
     type.Extends<OptionBehaviour>();
@@ -103,7 +117,9 @@ void DropdownUI::OnCreate() {
     dropdown->onChanged.Subscribe(*this, [this](int) { ReportChange(); });
 }
 
-std::string DropdownUI::GetValue() const { return OptionText(dropdown->Value()); }
+std::string DropdownUI::GetValue() const {
+    return OptionText(dropdown->Value());
+}
 
 void DropdownUI::SetValue(const std::string& value) {
     if (const std::optional<int> index = ParseNumber<int>(value)) dropdown->SetValue(*index);

@@ -106,7 +106,8 @@ bool OptionsController::ReplaceUnusableValues() {
     for (const OptionSection& section : ListFor(OnKeyboard())) {
         engine::Json* values = sections->Find(ToLower(section.Section));
         if (!values) continue;
-        if (!values->IsObject()) LogError("[Options] The section \"{}\" holds no options, so its defaults apply.", section.Section);
+        if (!values->IsObject())
+            LogError("[Options] The section \"{}\" holds no options, so its defaults apply.", section.Section);
         for (const OptionObject& option : section.OptionObjects) {
             engine::Json* value = values->Find(ToLower(option.Prefix));
             if (!value || (value->AsText() && option.Instance->Accepts(*value->AsText()))) continue;
@@ -163,7 +164,8 @@ void OptionsController::ApplyOptions(bool isPC) {
         }
         sections.Set(ToLower(section.Section), std::move(values));
     }
-    if (isPC) ApplyResolution(std::exchange(resolutionIndex, nothingPending), std::exchange(fullScreenMode, nothingPending));
+    if (isPC)
+        ApplyResolution(std::exchange(resolutionIndex, nothingPending), std::exchange(fullScreenMode, nothingPending));
     if (sections.Members().empty()) return;
 
     saved = engine::Json::Object({{std::string(KeyFor(isPC)), std::move(sections)}});

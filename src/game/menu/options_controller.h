@@ -13,8 +13,8 @@ class UiDropdown;
 
 namespace Vantor::Game::Options {
 
-/// Holds the game's options: shows them in the menu's widgets, applies them to the engine, and keeps them in the file of
-/// the `JsonHandler` on its object. Keyboard and pad each have their own list.
+/// Holds the game's options: shows them in the menu's widgets, applies them to the engine, and keeps them in the file
+/// of the `JsonHandler` on its object. Keyboard and pad each have their own list.
 class OptionsController : public Singleton<OptionsController> {
 public:
     static constexpr std::string_view OPTIONS_PC_PREFIX = "settings_pc";
@@ -22,8 +22,18 @@ public:
 
     enum class OptionType {
         Custom,  ///< Only kept in the file, for other components to read.
-        Volume, PostBloom, PostGrain, PostMotionBlur, PostAmbient, Resolution, Fullscreen, Antialiasing, TextureQuality,
-        ShadowResolution, ShadowDistance, VSync,
+        Volume,
+        PostBloom,
+        PostGrain,
+        PostMotionBlur,
+        PostAmbient,
+        Resolution,
+        Fullscreen,
+        Antialiasing,
+        TextureQuality,
+        ShadowResolution,
+        ShadowDistance,
+        VSync,
     };
 
     struct OptionObject {
@@ -99,7 +109,7 @@ private:
 
     Ref<JsonHandler> jsonHandler;
     Device device = Device::Keyboard;
-    engine::Json saved;  ///< The file's document as last read or written.
+    engine::Json saved;                         ///< The file's document as last read or written.
     std::vector<ScreenResolution> Resolutions;  ///< Largest first.
     int resolutionIndex = nothingPending;
     int fullScreenMode = nothingPending;

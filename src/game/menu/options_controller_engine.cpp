@@ -16,13 +16,17 @@ using OptionType = OptionsController::OptionType;
 constexpr int highestLevel = 3;
 constexpr int samplesOfLevel[] = {0, 2, 4, 8};
 
-int LevelOrHighest(int level) { return level >= 0 && level < highestLevel ? level : highestLevel; }
+int LevelOrHighest(int level) {
+    return level >= 0 && level < highestLevel ? level : highestLevel;
+}
 
 int LevelOfSamples(int samples) {
     return LevelOrHighest(static_cast<int>(std::ranges::find(samplesOfLevel, samples) - samplesOfLevel));
 }
 
-ScreenMode ModeOf(int code) { return code == 0 ? ScreenMode::Exclusive : code == 1 ? ScreenMode::Borderless : ScreenMode::Windowed; }
+ScreenMode ModeOf(int code) {
+    return code == 0 ? ScreenMode::Exclusive : code == 1 ? ScreenMode::Borderless : ScreenMode::Windowed;
+}
 
 /// Null when the profile lacks that effect.
 bool* SwitchOf(PostProfile& profile, OptionType option) {
@@ -96,7 +100,8 @@ std::string OptionsController::GetOptionDefault(OptionType option) const {
     switch (option) {
         case OptionType::Custom: return {};
         case OptionType::Volume: return OptionText(Audio::Get().masterVolume);
-        case OptionType::Resolution: return OptionText(GetResolution(window.CurrentResolution().width, window.CurrentResolution().height));
+        case OptionType::Resolution:
+            return OptionText(GetResolution(window.CurrentResolution().width, window.CurrentResolution().height));
         case OptionType::Fullscreen: return OptionText(static_cast<int>(window.Mode()));
         case OptionType::Antialiasing: return OptionText(LevelOfSamples(quality.antialiasing));
         case OptionType::TextureQuality: return OptionText(LevelOrHighest(highestLevel - quality.textureLimit));
@@ -120,7 +125,8 @@ void OptionsController::ListResolutions() {
 
     ResolutionDrop->options.clear();
     for (const auto& [width, height, refreshRate] : Resolutions) {
-        ResolutionDrop->options.push_back(showRefreshRate ? fmt::format("{}x{}@{}", width, height, refreshRate) : fmt::format("{}x{}", width, height));
+        ResolutionDrop->options.push_back(showRefreshRate ? fmt::format("{}x{}@{}", width, height, refreshRate)
+                                                          : fmt::format("{}x{}", width, height));
     }
 }
 

@@ -28,9 +28,13 @@ void PassingTime::OnQuit() {
     StartTime = GameTime();
 }
 
-void PassingTime::LoadResultOnLeaderboard() { MyServices->LoadResultOnLeaderboard(TimePlayed()); }
+void PassingTime::LoadResultOnLeaderboard() {
+    MyServices->LoadResultOnLeaderboard(TimePlayed());
+}
 
-Json PassingTime::OnSave() { return Json::Object({{timeKey, TimePlayed()}}); }
+Json PassingTime::OnSave() {
+    return Json::Object({{timeKey, TimePlayed()}});
+}
 
 void PassingTime::OnLoad(const SavedBlock& block) {
     if (block.ReadInRange(timeKey, PassageTime, 0, longestPlay)) StartTime = GameTime();

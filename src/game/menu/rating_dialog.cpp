@@ -22,7 +22,9 @@ void URLScript::Describe(Type<URLScript>& type) {
     type.Operation("ShowNumberOfStairsPanel", &URLScript::ShowNumberOfStairsPanel);
 }
 
-void URLScript::GoToGooglePlayPaper() { Window::Get().OpenAddress(ServiceSettings::Get().storeAddress); }
+void URLScript::GoToGooglePlayPaper() {
+    Window::Get().OpenAddress(ServiceSettings::Get().storeAddress);
+}
 
 Routine URLScript::ShowInstead(Ref<SceneObject> notice) {
     RatePanel->SetActive(false);

@@ -8,7 +8,9 @@ void ScrollRectAutoScroll::Describe(Type<ScrollRectAutoScroll>& type) {
     type.Field("scrollMargin", &ScrollRectAutoScroll::scrollMargin);
 }
 
-void ScrollRectAutoScroll::OnCreate() { scroll = Find<UiScroll>(); }
+void ScrollRectAutoScroll::OnCreate() {
+    scroll = Find<UiScroll>();
+}
 
 void ScrollRectAutoScroll::OnFrame() {
     SceneObject* selected = Ui::Get().Selected();

@@ -9,4 +9,6 @@ void ServiceSettings::Describe(Type<ServiceSettings>& type) {
     type.Field("storeAddress", &ServiceSettings::storeAddress);
 }
 
-ServiceSettings& ServiceSettings::Get() { return *Load<ServiceSettings>("data/services.json"); }
+ServiceSettings& ServiceSettings::Get() {
+    return *Load<ServiceSettings>("data/services.json");
+}
