@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/post_volume.h"
 #include "engine/scene/type.h"
+#include "game/core/game_manager.h"
 
 void ScriptManager::Describe(Type<ScriptManager>& type) {
+    type.Field("m_GameManager", &ScriptManager::m_GameManager);
     type.Field("MainCamera", &ScriptManager::MainCamera);
     type.Field("ArmsCamera", &ScriptManager::ArmsCamera);
     type.Field("MainPostProcess", &ScriptManager::MainPostProcess);
