@@ -157,7 +157,7 @@ def build():
         button = Canvas(192).disc(50, 50, 49, WHITE).disc(50, 50, 46.5, veil(0.15)).paste(drawn(draw, 192), 50, 50, 56)
         write_texture(f"ui/button_{name}", button.tintable())
     for name, tint in (("dark", (0.3, 0.28, 0.25, 1)), ("yellow", (0.96, 0.74, 0.26, 1))):
-        write_texture(f"ui/star_{name}", drawn(star, 128) * np.array(tint))
+        write_texture(f"ui/star_{name}", np.asarray(drawn(star, 128)) / 255 * tint)
     write_texture("ui/joystick_base", drawn(joystick_base, 256))
     write_texture("ui/joystick_knob", drawn(lambda pen: pen.disc(50, 50, 49).disc(50, 50, 43, veil(0.6)), 128))
     x, y = grid(128)
