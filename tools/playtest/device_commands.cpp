@@ -1,47 +1,13 @@
 #include "engine/base/text.h"
 #include "engine/input/devices.h"
-#include "engine/scene/world.h"
-#include "engine/ui/ui.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/window/window.h"
+#include "playtest/controls.h"
 #include "playtest/session.h"
 
 namespace playtest {
 namespace {
 
 using namespace engine;
-
-constexpr int scriptedPad = 0;
-/// Clear of the numbers that scripts give their own fingers.
-constexpr int clickingFinger = 99;
-
-Pad& ThePad() {
-    Pad* pad = Devices::Get().FindPad(scriptedPad);
-    if (!pad) throw BadScript("there is no pad; run with --device pad");
-    return *pad;
-}
-
-std::optional<PadButton> ReadPadButton(std::string_view name) {
-    constexpr std::pair<std::string_view, PadButton> bindingNames[] = {
-        {"FaceUp", PadButton::North},
-        {"FaceRight", PadButton::East},
-        {"FaceDown", PadButton::South},
-        {"FaceLeft", PadButton::West},
-        {"PS4TouchpadButton", PadButton::Touchpad},
-    };
-    for (const auto& [bindingName, button] : bindingNames) {
-        if (bindingName == name) return button;
-    }
-    return ParsePadButton(name);
-}
-
-void SetControl(std::string_view name, bool down) {
-    constexpr std::string_view padPrefix = "pad.";
-    if (const auto key = ParseKey(name)) return Devices::Get().SetKey(*key, down);
-    const auto button = name.starts_with(padPrefix) ? ReadPadButton(name.substr(padPrefix.size())) : std::nullopt;
-    if (!button) throw BadScript(fmt::format("there is no control \"{}\"", name));
-    ThePad().Set(*button, down);
-}
 
 void Down(Session&, const Line& line) {
     SetControl(line.arguments[0], true);
@@ -87,25 +53,9 @@ void MoveFinger(Session& session, const Line& line) {
     session.RunFrame();
 }
 
-/// Where a player would aim: the middle of the element, provided that nothing else lies over it there.
-Vec2 AimAt(const std::string& path) {
-    const Ref<SceneObject> object = FindObject(path);
-    if (!object) throw Unmet(fmt::format("there is no object \"{}\"", path));
-    if (!object->IsActive()) throw Unmet("it is not shown");
-    Ui::Get().LayOut();
-    const Ref<UiRect> rect = object->Find<UiRect>();
-    if (!rect) throw Unmet("it is not an interface element");
-    const Vec2 point = rect->ScreenBox().Center();
-    const SceneObject* hit = Ui::Get().HitTest(point);
-    if (!hit) throw Unmet("nothing catches the pointer there");
-    const bool onItsParent = object->IsWithin(*hit) && hit->Find<PressListener>();
-    if (!hit->IsWithin(*object) && !onItsParent) throw Unmet(fmt::format("the pointer meets {}", hit->FullPath()));
-    return point;
-}
-
 void Click(Session& session, const Line& line) {
     Devices& devices = Devices::Get();
-    const Vec2 point = AimAt(line.Name(0));
+    const Vec2 point = AimAt(ShownObject(line.Name(0)));
     if (devices.CursorCaptured()) throw Unmet("the cursor is locked");
     for (const bool down : {true, false}) {
         if (devices.touchScreen) {
@@ -119,11 +69,6 @@ void Click(Session& session, const Line& line) {
 }
 
 }  // namespace
-
-void ConnectDevice(Device device) {
-    Devices::Get().touchScreen = device == Device::Touch;
-    if (device == Device::Pad) Devices::Get().ConnectPad(scriptedPad, PadKind::XInput);
-}
 
 void AddDeviceCommands(Commands& commands) {
     commands["down"] = {"CONTROL", Down};

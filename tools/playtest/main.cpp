@@ -31,6 +31,7 @@ ExitCode Play(const Path& script, const Options& options) {
     AddPictureCommands(commands);
     AddProbeCommands(commands);
     AddDeviceCommands(commands);
+    AddPlayerCommands(commands);
 
     std::vector<Line> lines;
     const Line* current = nullptr;

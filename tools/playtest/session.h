@@ -52,6 +52,7 @@ using Commands = std::map<std::string, Command, std::less<>>;
 void AddPictureCommands(Commands& commands);
 void AddProbeCommands(Commands& commands);
 void AddDeviceCommands(Commands& commands);
+void AddPlayerCommands(Commands& commands);
 
 /// Before the first scene opens, since the game looks for its device as it starts.
 void ConnectDevice(Device device);

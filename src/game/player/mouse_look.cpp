@@ -96,11 +96,11 @@ void MouseLook::OnFrame() {
     switch (axes) {
         case RotationAxes::MouseXAndY: TurnBothWays(); break;
         case RotationAxes::MouseX:
-            AddYaw(oneAxisDivisor);
+            AddYaw();
             Object().SetLocalRotation(originalRotation * AngleAxis(rotationX, axis::up));
             break;
         case RotationAxes::MouseY:
-            AddPitch(oneAxisDivisor);
+            AddPitch();
             Object().SetLocalRotation(originalRotation * AngleAxis(rotationY, -axis::right));
             break;
     }
@@ -113,6 +113,11 @@ void MouseLook::ReadInput() {
     if (invertLook) deltaInput.y = -deltaInput.y;
 }
 
+Vec2 MouseLook::DegreesPerInput() const {
+    const float divisor = axes == RotationAxes::MouseXAndY ? twoAxisDivisor : oneAxisDivisor;
+    return Vec2(sensitivityX, sensitivityY) * (camera->fieldOfView / divisor);
+}
+
 void MouseLook::FollowLerp() {
     // Or a view locked in mid-turn would spin on.
     deltaInput = {};
@@ -122,20 +127,20 @@ void MouseLook::FollowLerp() {
     rotationY = LerpAngle(rotationY, lerpRotation.y, fraction);
 }
 
-void MouseLook::AddYaw(float divisor) {
-    const float turn = sensitivityX * deltaInput.x / divisor * camera->fieldOfView + offsetX;
+void MouseLook::AddYaw() {
+    const float turn = deltaInput.x * DegreesPerInput().x + offsetX;
     rotationX = ClampAngle(rotationX + turn, minimumX, maximumX);
 }
 
-void MouseLook::AddPitch(float divisor) {
-    const float turn = sensitivityY * deltaInput.y / divisor * camera->fieldOfView + offsetY;
+void MouseLook::AddPitch() {
+    const float turn = deltaInput.y * DegreesPerInput().y + offsetY;
     rotationY = ClampAngle(rotationY + turn, minimumY, maximumY);
 }
 
 void MouseLook::TurnBothWays() {
-    AddYaw(twoAxisDivisor);
+    AddYaw();
     if (bodyClamp) rotationX = ClampBodyAngle(rotationX);
-    AddPitch(twoAxisDivisor);
+    AddPitch();
     TurnTowards(*player, playerOriginalRotation * AngleAxis(rotationX, axis::up));
     TurnTowards(Object(), originalRotation * AngleAxis(rotationY, -axis::right));
 }

@@ -38,6 +38,8 @@ public:
     Vec2 GetRotation() const { return {rotationX, rotationY}; }
     void SetRotation(Vec2 rotation);
     Vec2 GetInputDelta() const { return deltaInput; }
+    /// The turn that a unit of input makes. It shrinks as the camera zooms in.
+    Vec2 DegreesPerInput() const;
 
     /// Turns towards `rotation` for as long as the look stays locked.
     void LerpLook(Vec2 rotation, float speed, bool lock);
@@ -58,8 +60,8 @@ private:
     Routine BeginLerp();
     void ReadInput();
     void FollowLerp();
-    void AddYaw(float divisor);
-    void AddPitch(float divisor);
+    void AddYaw();
+    void AddPitch();
     void TurnBothWays();
     void TurnTowards(SceneObject& turned, Quat rotation) const;
 
