@@ -39,8 +39,8 @@ Hands::~Hands() {
     if (lookFinger) Devices::Get().SetFinger(lookingFinger, false, *lookFinger);
     if (walkFinger) Devices::Get().SetFinger(walkingFinger, false, *walkFinger);
     // The input service goes with its scene, and nothing says then which controls were held.
-    if (!input) return (looking || walking) ? Devices::Get().ReleaseAll() : void();
-    if (input->mobileInput) return;
+    if (!input && (looking || walking)) Devices::Get().ReleaseAll();
+    if (!input || input->mobileInput) return;
     if (looking) Look({});
     if (walking) Walk({});
 }
@@ -102,7 +102,7 @@ Vec2 Hands::FreeLookPoint() const {
     if (!input->touchField) throw Unmet("there is no look area");
     const SceneObject& area = input->touchField->Object();
     Ui::Get().LayOut();
-    for (const Vec2 place : {Vec2(0.5f, 0.5f), Vec2(0.3f, 0.6f), Vec2(0.3f, 0.3f), Vec2(0.7f, 0.7f)}) {
+    for (const Vec2& place : {Vec2(0.5f, 0.5f), Vec2(0.3f, 0.6f), Vec2(0.3f, 0.3f), Vec2(0.7f, 0.7f)}) {
         const Vec2 point = area.Find<UiRect>()->ScreenBox().At(place);
         if (Ui::Get().HitTest(point) == &area) return point;
     }

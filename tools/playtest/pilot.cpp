@@ -18,7 +18,7 @@ constexpr float progressInterval = 2;
 constexpr float dodgeTime = 0.5f;
 constexpr int mostDodges = 6;
 
-constexpr float aimTolerance = 0.1f;  ///< Degrees, like the next two.
+constexpr float aimTolerance = 0.1f;     ///< Degrees, like the next two.
 constexpr float movingAimTolerance = 2;  ///< Settled for when the target will not keep still.
 constexpr float widestWalkingAngle = 50;
 constexpr float turnPerFrame = 0.4f;  ///< Of what is left; well below 1, since touch answers a frame late.
@@ -53,7 +53,8 @@ float LevelDistance(Vec3 a, Vec3 b) {
 }
 
 Vec2 YawAndPitch(Vec3 direction) {
-    return {Degrees(std::atan2(direction.x, direction.z)), Degrees(std::atan2(direction.y, Length(Horizontal(direction))))};
+    return {Degrees(std::atan2(direction.x, direction.z)),
+            Degrees(std::atan2(direction.y, Length(Horizontal(direction))))};
 }
 
 }  // namespace
@@ -117,15 +118,18 @@ Pilot::Leg Pilot::NextLeg(SceneObject& target) const {
     if (!path) throw Unmet("there is no way there");
 
     const std::span<const Vec3> corners = path.Corners();
-    const auto ahead = std::ranges::find_if(corners.subspan(1), [this](Vec3 corner) { return LevelDistance(corner, Feet()) > cornerRadius; });
+    const auto ahead = std::ranges::find_if(
+        corners.subspan(1), [this](Vec3 corner) { return LevelDistance(corner, Feet()) > cornerRadius; });
     Leg leg{Normalized(Horizontal((ahead == corners.end() ? corners.back() : *ahead) - Feet())), path.Length()};
 
     const float gap = Distance(glm::clamp(player->Position(), bounds.min, bounds.max), player->Position());
     const bool roundTheLastCorner = path.Length() < LevelDistance(Feet(), corners.back()) + standOff / 2;
     if (IsWalkedUpTo(target) && roundTheLastCorner) {
-        leg.remaining = std::min(leg.remaining, LevelDistance(glm::clamp(Feet(), bounds.min, bounds.max), Feet()) - standOff);
+        leg.remaining =
+            std::min(leg.remaining, LevelDistance(glm::clamp(Feet(), bounds.min, bounds.max), Feet()) - standOff);
     }
-    if (leg.remaining <= closeEnough && gap > 2 * standOff) throw Unmet(fmt::format("the way ends {:.1f} m short of it", gap));
+    if (leg.remaining <= closeEnough && gap > 2 * standOff)
+        throw Unmet(fmt::format("the way ends {:.1f} m short of it", gap));
     return leg;
 }
 
