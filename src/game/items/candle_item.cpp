@@ -8,6 +8,7 @@
 #include "game/core/script_manager.h"
 #include "game/input/cross_platform_input.h"
 #include "game/inventory/inventory.h"
+#include "game/items/item_switcher.h"
 #include "game/save/saved_block.h"
 
 namespace {
@@ -49,6 +50,7 @@ void CandleItem::Describe(Type<CandleItem>& type) {
 void CandleItem::OnCreate() {
     input = CrossPlatformInput::Instance();
     inventory = Inventory::Instance();
+    itemSwitcher = ScriptManager::Instance()->GetScript<ItemSwitcher>();
     clips = CandleGO->Find<ClipPlayer>();
 }
 
@@ -61,7 +63,18 @@ void CandleItem::OnStart() {
 void CandleItem::OnFrame() {
     if (!CandleGO->IsActiveSelf()) return;
     CandleFlame->SetPosition(FlamePosition->Position());
-    if (!IsBlocked && input->ActionExist("HideItem") && input->GetInput<bool>("HideItem")) OnSwitcherDeselect();
+    if (IsBlocked || !IsAtRest() || !input->ActionExist("HideItem") || !input->GetInput<bool>("HideItem")) return;
+    OnSwitcherDeselect();
+    EmptyHands();
+}
+
+bool CandleItem::IsAtRest() const {
+    return isSelected && CandleGO->IsActiveSelf() && !clips->IsPlaying();
+}
+
+/// Were the switcher to go on counting it as held, the next candle used would be spent on putting it away.
+void CandleItem::EmptyHands() const {
+    if (itemSwitcher && itemSwitcher->GetCurrentItem().Get() == &Object()) itemSwitcher->DeselectItems();
 }
 
 void CandleItem::OnSwitcherSelect() {
@@ -76,7 +89,7 @@ Routine CandleItem::Draw() {
 }
 
 void CandleItem::OnSwitcherDeselect() {
-    if (!isSelected || !CandleGO->IsActiveSelf() || clips->IsPlaying()) return;
+    if (!IsAtRest()) return;
     StopRoutines();
     Start(Leave(BlowOutAnimation));
 }
@@ -116,7 +129,8 @@ Routine CandleItem::Burn() {
     }
     FlameBurnOut();
     co_await Seconds{burntOutPause};
-    co_await Leave(HideAnimation);
+    Start(Leave(HideAnimation));
+    EmptyHands();
 }
 
 void CandleItem::BlowOut_Event() {

@@ -5,6 +5,7 @@
 #include "game/save/saveable.h"
 
 class Inventory;
+class ItemSwitcher;
 
 /// A candle that burns down in the hand. Blown out, what is left of it goes back into the inventory. Its length is the
 /// y scale of `Candle`; its blow-out clip calls `BlowOut_Event`, and none of its clips may loop.
@@ -59,11 +60,14 @@ private:
     Routine Leave(std::string clip);
     void Show();
     void SetLit(bool lit);
+    void EmptyHands() const;
+    bool IsAtRest() const;
     float CandleLength() const { return Candle->LocalScale().y; }
     void SetCandleLength(float length);
 
     Ref<CrossPlatformInput> input;
     Ref<Inventory> inventory;
+    Ref<ItemSwitcher> itemSwitcher;
     Ref<ClipPlayer> clips;
     bool IsBlocked = false;
 };
