@@ -46,8 +46,8 @@ Ref<InteractiveItem> SpawnPickup(const Asset<Template>& original, const Item& it
         return {};
     }
     SaveGameHandler& saves = *SaveGameHandler::Instance();
-    SceneObject& object = saves.InstantiateSaveable(original, place.Position(), place.EulerAngles());
-    object.name = "ISAVE_" + object.name;
+    SceneObject& object =
+        saves.InstantiateSaveable(original, place.Position(), place.EulerAngles(), "ISAVE_" + original->root.name);
     const Ref<InteractiveItem> pickup = object.Find<InteractiveItem>();
     if (!pickup) {
         LogError("[Inventory Drop] {} does not have InteractiveItem script!", object.name);

@@ -131,7 +131,7 @@ void Inventory::CarryOut(const ItemExchange& exchange) {
 
 void Inventory::WarnOfNoSpace() {
     constexpr bool withWarningIcon = true;
-    const std::string text = Translate("NoInventorySpace", "No Inventory Space!");
+    const std::string text = Translate("No Inventory Space!", "No Inventory Space!");
     gameManager->AddSingleMessage(text, "inv_space", withWarningIcon);
     EchoInPanel(text);
 }
