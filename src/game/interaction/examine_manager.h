@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "game/core/singleton.h"
 #include "game/interaction/lifted_item.h"
 #include "game/interaction/pacing.h"

@@ -1,0 +1,81 @@
+#include "game/interaction/dynamic_object.h"
+#include "game/save/saved_block.h"
+
+Json DynamicObject::OnSave() {
+    switch (dynamicType) {
+        case Type_Dynamic::Door: return SaveLockable("door_angle", Object().EulerAngles().y);
+        case Type_Dynamic::Drawer: return SaveLockable("position", Vec2(Position().x, Position().z));
+        case Type_Dynamic::Lever:
+            return Json::Object({{"use_type", static_cast<int>(useType)},
+                                 {"lever_angle", Object().LocalEulerAngles()[LeverAxis()]},
+                                 {"is_up", isUp},
+                                 {"is_holding", isHolding},
+                                 {"hold", Hold},
+                                 {"invokeUp", invokeUp},
+                                 {"isInvoked", isInvoked}});
+        case Type_Dynamic::Valve: return Json::Object({{"rotate_value", rotateValue}});
+        case Type_Dynamic::MovableInteract: return Json::Object({{"is_invoked", isInvoked}});
+        case Type_Dynamic::RotateInteract: break;
+    }
+    return Json::Object();
+}
+
+/// A key that has left the world or the inventory must not be lost with the save: one that is being turned counts as
+/// turned, and one that is only in hand is written down.
+Json DynamicObject::SaveLockable(const char* poseKey, Json pose) const {
+    const bool locked = isLocked && !onceUnlock;
+    Json block = Json::Object({{"use_type", static_cast<int>(useType)},
+                               {poseKey, std::move(pose)},
+                               {"is_opened", isOpened},
+                               {"is_locked", locked}});
+    if (locked && hasKey) block.Set("has_key", true);
+    return block;
+}
+
+void DynamicObject::OnLoad(const SavedBlock& block) {
+    if (const auto use = block.GetInRange("use_type", 0, static_cast<int>(Type_Use::Jammed))) ParseUseType(*use);
+    if (CanLockType()) LoadLock(block);
+    switch (dynamicType) {
+        case Type_Dynamic::Door: LoadDoor(block); break;
+        case Type_Dynamic::Drawer:
+            if (const auto at = block.Get<Vec2>("position")) Object().SetPosition({at->x, Position().y, at->y});
+            break;
+        case Type_Dynamic::Lever: LoadLever(block); break;
+        case Type_Dynamic::Valve: block.ReadInRange("rotate_value", rotateValue, 0, 1); break;
+        case Type_Dynamic::MovableInteract: block.Read("is_invoked", isInvoked); break;
+        case Type_Dynamic::RotateInteract: break;
+    }
+}
+
+void DynamicObject::LoadLock(const SavedBlock& block) {
+    block.Read("is_opened", isOpened);
+    block.Read("is_locked", isLocked);
+    block.Read("has_key", hasKey);
+}
+
+void DynamicObject::LoadDoor(const SavedBlock& block) {
+    load = true;
+    useSR = false;
+    // The restore may come after the late start, which is what ends the silence.
+    OnStart();
+    if (!block.Read("door_angle", Angle)) return;
+    const Vec3 angles = Object().EulerAngles();
+    Object().SetEulerAngles({angles.x, Angle, angles.z});
+}
+
+/// "is_holding" is not read back, since nobody has hold of anything after a load.
+void DynamicObject::LoadLever(const SavedBlock& block) {
+    block.Read("is_up", isUp);
+    block.Read("hold", Hold);
+    block.Read("invokeUp", invokeUp);
+    block.Read("isInvoked", isInvoked);
+    loadSound = isUp;
+    if (block.Read("lever_angle", Angle)) {
+        Vec3 angles = Object().LocalEulerAngles();
+        angles[LeverAxis()] = Angle;
+        Object().SetLocalEulerAngles(angles);
+    }
+    if (!isInvoked) return;
+    isOpened = isUp && !IsDragged();
+    invokeUp ? InteractEvent() : DisabledEvent();
+}
