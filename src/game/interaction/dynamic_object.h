@@ -130,6 +130,7 @@ private:
 
     Json SaveLockable(const char* poseKey, Json pose) const;
     void LoadLock(const SavedBlock& block);
+    void LoadDrawer(const SavedBlock& block);
     void LoadDoor(const SavedBlock& block);
     void LoadLever(const SavedBlock& block);
 

@@ -37,9 +37,7 @@ void DynamicObject::OnLoad(const SavedBlock& block) {
     if (CanLockType()) LoadLock(block);
     switch (dynamicType) {
         case Type_Dynamic::Door: LoadDoor(block); break;
-        case Type_Dynamic::Drawer:
-            if (const auto at = block.Get<Vec2>("position")) Object().SetPosition({at->x, Position().y, at->y});
-            break;
+        case Type_Dynamic::Drawer: LoadDrawer(block); break;
         case Type_Dynamic::Lever: LoadLever(block); break;
         case Type_Dynamic::Valve: block.ReadInRange("rotate_value", rotateValue, 0, 1); break;
         case Type_Dynamic::MovableInteract: block.Read("is_invoked", isInvoked); break;
@@ -51,6 +49,17 @@ void DynamicObject::LoadLock(const SavedBlock& block) {
     block.Read("is_opened", isOpened);
     block.Read("is_locked", isLocked);
     block.Read("has_key", hasKey);
+}
+
+void DynamicObject::LoadDrawer(const SavedBlock& block) {
+    // What lies in it has a saved place of its own, and must not be carried on from there.
+    for (const Rider& rider : riders) {
+        if (rider.object) rider.object->SetParent(rider.oldParent);
+    }
+    if (const auto at = block.Get<Vec2>("position")) Object().SetPosition({at->x, Position().y, at->y});
+    for (const Rider& rider : riders) {
+        if (rider.object) rider.object->SetParent(Object());
+    }
 }
 
 void DynamicObject::LoadDoor(const SavedBlock& block) {

@@ -167,7 +167,8 @@ void InteractManager::ShowPrompts(const SceneObject& target) const {
 
 void InteractManager::ShowItemPrompts() const {
     const InteractiveItem& item = *interactItem;
-    if (item.showItemName && !item.examineName.empty()) gameManager->ShowInteractInfo(item.examineName);
+    if (item.showItemName && !item.examineName.empty())
+        gameManager->ShowInteractInfo(Translate(item.examineName, item.examineName));
 
     const bool canGrab = dragRigidbody && dragRigidbody->dragAndUse;
     if (item.ItemType == InteractiveItem::Type::OnlyExamine) {
