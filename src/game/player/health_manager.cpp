@@ -1,6 +1,7 @@
 #include "game/player/health_manager.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_text.h"
@@ -152,7 +153,8 @@ Routine HealthManager::Regenerate() {
 }
 
 void HealthManager::ApplyHeal(float heal) {
-    if (isMaximum) return gameManager->AddSingleMessage("You have maximum health", "max_health", true);
+    const std::string full = "You have maximum health";
+    if (isMaximum) return gameManager->AddSingleMessage(Translate(full, full), "max_health", true);
     if (Health <= 0) return;
     Health += heal;
     CurColor = AddHealthColor;

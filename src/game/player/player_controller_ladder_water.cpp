@@ -1,3 +1,4 @@
+#include "engine/localization/localization.h"
 #include "engine/physics/character_capsule.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/template.h"
@@ -24,7 +25,7 @@ void PlayerController::UseLadder(Ref<SceneObject> center, Vec2 look, bool climbU
     movementState = MovementState::Ladder;
     StartAutoMove(mount, climbUp ? climbUpAutoMove : climbDownAutoMove, Arrival::OnLadder);
     view->LerpLook(look, climbUp ? climbUpAutoLook : climbDownAutoLook, true);
-    gameManager->ShowHelpButtons(HelpButton{"Exit Ladder", input->ControlOf("Jump")});
+    gameManager->ShowHelpButtons(HelpButton{Translate("Exit Ladder", "Exit Ladder"), input->ControlOf("Jump")});
     itemSwitcher->FreeHands(true);
 }
 

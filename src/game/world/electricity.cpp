@@ -1,5 +1,6 @@
 #include "game/world/electricity.h"
 
+#include "engine/localization/localization.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_view.h"
 #include "engine/scene/type.h"
@@ -23,7 +24,7 @@ void Electricity::SwitchElectricity(bool power) {
 }
 
 void Electricity::ShowOffHint() const {
-    Duskard_GameManager::Instance()->ShowHint(offHint, hintTime);
+    Duskard_GameManager::Instance()->ShowHint(Translate(offHint, offHint), hintTime);
 }
 
 void Electricity::OnFrame() {
