@@ -22,6 +22,7 @@ void LanternItem::Describe(Type<LanternItem>& type) {
     type.Field("LanternGO", &LanternItem::LanternGO);
     type.Field("LanternLight", &LanternItem::LanternLight);
     type.Field("ColorString", &LanternItem::ColorString);
+    type.Field("OilIcon", &LanternItem::OilIcon);
     type.Field("oilLifeInSec", &LanternItem::oilLifeInSec);
     type.Field("oilPercentage", &LanternItem::oilPercentage);
     type.Field("lightReductionRate", &LanternItem::lightReductionRate);
@@ -129,7 +130,7 @@ void LanternItem::OnSwitcherDeselect() {
 
 Routine LanternItem::PutAway() {
     PlaySound(HideSound, HideVolume);
-    gameManager->ShowLightPercentagle(oilPercentage / fullTank, false);
+    gameManager->ShowLightPercentagle(oilPercentage / fullTank, false, OilIcon);
     clips->Play(HideAnim);
     co_await FadeTo(0, hideIntensitySpeed);
     co_await ClipEnd(clips);
@@ -149,7 +150,7 @@ void LanternItem::OnSwitcherDeactivate() {
     if (refill.IsRunning()) Fill();
     StopRoutines();
     SetIntensity(0);
-    gameManager->ShowLightPercentagle(oilPercentage / fullTank, false);
+    gameManager->ShowLightPercentagle(oilPercentage / fullTank, false, OilIcon);
     isSelected = isSelecting = false;
 }
 
@@ -157,7 +158,7 @@ void LanternItem::Show() {
     if (useHingeJoint && hingeLantern) SeatHinge();
     LanternGO->SetActive(true);
     LanternLight->Object().SetActive(true);
-    gameManager->ShowLightPercentagle(oilPercentage / fullTank, true);
+    gameManager->ShowLightPercentagle(oilPercentage / fullTank, true, OilIcon);
 }
 
 /// Hangs it as it hung the first time, whatever swing it was put away in.

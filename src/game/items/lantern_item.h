@@ -21,6 +21,7 @@ public:
     Ref<SceneObject> LanternGO;  ///< The model, with its clips and its sound source.
     Ref<Light> LanternLight;     ///< Its first child is the flame.
     std::string ColorString = "_Color";
+    Asset<Texture> OilIcon;  ///< Beside the bar, in place of its usual one.
 
     float oilLifeInSec = 300;
     float oilPercentage = 100;
