@@ -155,7 +155,26 @@ PRINTS = {
 }
 
 
+STILLS = {
+    "no_input": "NO INPUT",
+    "insert_tape": "INSERT TAPE",
+    "zero": "00:00",
+    "pause": "PAUSE",
+    "stop": "STOP",
+    "rewind": "<< REWIND",
+}
+
+
+def still(words):
+    """What a television shows while no tape plays: words on blue, with scan lines."""
+    pixels = to_pixels(Canvas(256, 192, ground=(18, 30, 140, 255)).text(50, 37, words, 11).image())[..., :3]
+    pixels[::3] *= 0.8
+    return pixels
+
+
 def build():
+    for name, words in STILLS.items():
+        write_texture(f"stills/{name}", still(words), palette=True)
     for name, properties in PLAIN.items():
         write_material(name, **properties)
     for name, paint in PRINTS.items():

@@ -52,7 +52,8 @@ void LadderTrigger::OnFrame() {
 
 void LadderTrigger::UseObject() {
     const float startYaw = ToEuler(ScriptManager::Instance()->GetScript<MouseLook>()->playerOriginalRotation).y;
-    player->UseLadder(IsPlayerUp ? CenterUp : CenterDown, {LadderLook.x - startYaw, LadderLook.y}, !IsPlayerUp);
+    player->UseLadder(IsPlayerUp ? CenterUp : CenterDown,
+                      {Object().EulerAngles().y + LadderLook.x - startYaw, LadderLook.y}, !IsPlayerUp);
 }
 
 void LadderTrigger::OnClimbFinish(bool finishUp) {

@@ -25,7 +25,7 @@ private:
 /// A ladder that the player gets onto by using it, from above or below.
 class LadderTrigger : public Component {
 public:
-    Vec2 LadderLook;                        ///< The yaw in the world, and the pitch, to climb with.
+    Vec2 LadderLook;                        ///< The yaw, from its own, and the pitch to climb with.
     Ref<SceneObject> CenterDown, CenterUp;  ///< Where the player's middle goes on mounting.
     Ref<SceneObject> UpFinishPosition;      ///< And on leaving over the top.
     Ref<LadderEvent> UpFinishTrigger, DownFinishTrigger;
