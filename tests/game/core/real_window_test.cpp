@@ -1,0 +1,124 @@
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+
+#include "engine/base/files.h"
+#include "engine/base/maths.h"
+#include "support/playtest_run.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec3;
+
+constexpr int width = 640;
+constexpr int height = 360;
+constexpr int block = 8;
+
+/// The right half of the screen, which the pause menu leaves free, averaged in blocks so that film grain cancels out.
+using Picture = std::vector<Vec3>;
+
+float Mean(const Picture& picture, auto measure) {
+    float sum = 0;
+    for (size_t i = 0; i < picture.size(); ++i) sum += measure(i);
+    return picture.empty() ? 0 : sum / static_cast<float>(picture.size());
+}
+
+float Colourfulness(const Picture& p) {
+    return Mean(p, [&](size_t i) { return std::abs(p[i].r - p[i].g) + std::abs(p[i].g - p[i].b); });
+}
+
+float Difference(const Picture& a, const Picture& b) {
+    return Mean(a, [&](size_t i) { return engine::Distance(a[i], b[i]); });
+}
+
+/// The shipped program on a display of its own, worked by that display's keyboard and mouse and judged by its pixels.
+class RealWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string command = fmt::format(
+            "xvfb-run -a -s '-screen 0 {0}x{1}x24 -fbdir {2}' sh -c 'echo $$ $DISPLAY $XAUTHORITY; "
+            "exec {3}/duskard --scene Sandbox --size {0}x{1} --home {2}/home'",
+            width, height, folder.path.string(), DUSKARD_BINARIES);
+        game = popen(command.c_str(), "r");
+        char display[64], authority[512];
+        ASSERT_EQ(fscanf(game, "%d %63s %511s", &process, display, authority), 3);
+        environment = fmt::format("DISPLAY={} XAUTHORITY={}", display, authority);
+    }
+
+    void TearDown() override {
+        if (process > 0) kill(process, SIGTERM);
+        EXPECT_EQ(pclose(game), 0);
+    }
+
+    void Do(std::string_view input) const {
+        EXPECT_EQ(RunCommand(folder, fmt::format("{} xdotool {}", environment, input)).exitCode, 0);
+    }
+
+    /// The display keeps its pixels, blue first, at the end of this file.
+    Picture Look() const {
+        std::vector<unsigned char> pixels(width * height * 4);
+        std::ifstream file(folder.path / "Xvfb_screen0", std::ios::binary);
+        file.seekg(-std::ssize(pixels), std::ios::end).read(reinterpret_cast<char*>(pixels.data()), std::ssize(pixels));
+
+        Picture picture(width / 2 / block * (height / block));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width / 2; ++x) {
+                const unsigned char* pixel = &pixels[(y * width + width / 2 + x) * 4];
+                picture[y / block * (width / 2 / block) + x / block] +=
+                    Vec3(pixel[2], pixel[1], pixel[0]) / float{block * block};
+            }
+        }
+        return picture;
+    }
+
+    bool Eventually(auto condition) const {
+        for (const auto end = std::chrono::steady_clock::now() + 90s; std::chrono::steady_clock::now() < end;) {
+            if (condition(Look())) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    Picture Settled() const {
+        Picture last;
+        EXPECT_TRUE(Eventually([&](const Picture& before) {
+            std::this_thread::sleep_for(1500ms);
+            last = Look();
+            return Colourfulness(last) > 3 && Difference(before, last) < 1;
+        }));
+        return last;
+    }
+
+    bool ChangesFrom(const Picture& before) const {
+        return Eventually([&](const Picture& now) { return Difference(before, now) > 3; });
+    }
+
+    const TemporaryFolder folder;
+    FILE* game = nullptr;
+    pid_t process = 0;
+    std::string environment;
+};
+
+TEST_F(RealWindowTest, ThePlayerWalksLooksAndPauses) {
+    Picture view = Settled();
+    Do("mousemove 320 180 keydown w");
+    ASSERT_TRUE(ChangesFrom(view));
+    Do("keyup w");
+
+    view = Settled();
+    Do("mousemove_relative 0 100 sleep 0.2 mousemove_relative 0 100");
+    ASSERT_TRUE(ChangesFrom(view));
+
+    view = Settled();
+    Do("key Escape");
+    ASSERT_TRUE(Eventually([](const Picture& now) { return Colourfulness(now) < 0.5f; }));
+    Do("key Return");
+    EXPECT_TRUE(Eventually([&](const Picture& now) { return Difference(view, now) < 2; }));
+}
+
+}  // namespace

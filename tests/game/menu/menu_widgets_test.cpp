@@ -1,0 +1,73 @@
+#include "engine/input/devices.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+#include "game/menu/menu_button_click.h"
+#include "game/menu/menu_events.h"
+#include "game/menu/option_widgets.h"
+#include "support/game_test.h"
+
+namespace {
+
+class MenuWidgetsTest : public GameTest {
+protected:
+    void OpenWith(std::string_view widgets) {
+        OpenScene(
+            fmt::format(R"([{{"name": "Ui", "children": [{}], "components": {{"UiRoot": {{}}, "UiActionMessages": {{}},
+            "AdvancedMenuUI": {{}}, "CrossPlatformInput": {{"controlScheme": "data/control_scheme.json"}}}}}}])",
+                        widgets));
+        RunFrames(5);
+    }
+
+    void Hold(Key key, float seconds) {
+        Devices::Get().SetKey(key, true);
+        RunSeconds(seconds);
+        Devices::Get().SetKey(key, false);
+        RunFrames();
+    }
+};
+
+TEST_F(MenuWidgetsTest, AHeldPushRepeatsOnASliderEvenWhilePausedButNotOnASelector) {
+    OpenWith(
+        R"({"name": "Slider", "components": {"UiSlider": {}, "SliderUI": {"slider": ".", "repeatAfter": 0.5, "repeatEvery": 0.1, "roundValue": true}}},
+                {"name": "Ring", "components": {"UiText": {}, "SelectUI": {"Items": ["a", "b", "c"], "itemsText": "."}}})");
+    SetTimeScale(0);
+    Ui::Get().Select(&At("Ui/Slider"));
+    Hold(Key::RightArrow, 0.55f);
+    EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.1");
+    Hold(Key::RightArrow, 0.8f);
+    EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.4");
+
+    Ui::Get().Select(&At("Ui/Ring"));
+    Hold(Key::LeftArrow, 1);
+    EXPECT_EQ(At<UiText>("Ui/Ring").text, "c");
+    EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.4");
+}
+
+TEST_F(MenuWidgetsTest, ButtonsShowTheirState) {
+    OpenWith(
+        R"({"name": "A", "components": {"UiImage": {"color": "#0000FF"}, "MenuEvents": {"ButtonHover": "#00FF00", "ButtonPressed": "#FF0000"}}},
+                {"name": "B", "components": {"UiImage": {}, "UiButton": {"graphic": "../A"}, "GraphicFader": {"ParentSelectable": ".", "FadeObject": ".", "Selected": "#00FF00", "Disabled": "#FF0000"}}},
+                {"name": "One"}, {"name": "Two"},
+                {"name": "Row", "components": {"UiImage": {}, "MenuButtonClick": {"buttons": [{"ButtonImage": ".", "ButtonPanel": "../One"}, {"ButtonImage": ".", "ButtonPanel": "../Two"}]}}})");
+    const auto after = [](std::initializer_list<const char*> events) {
+        for (const char* event : events) At("Ui/A").Send(event);
+        return ToHex(At<UiImage>("Ui/A").color);
+    };
+    EXPECT_EQ(after({"ButtonHoverEvent"}), "#00FF00FF");
+    EXPECT_EQ(after({"ButtonNormalEvent"}), "#0000FFFF");
+    EXPECT_EQ(after({"ButtonHoverEvent", "ButtonPressedEvent", "ButtonNormalEvent"}), "#FF0000FF");
+
+    Ui::Get().Select(&At("Ui/B"));
+    EXPECT_EQ(ToHex(At<UiImage>("Ui/B").Tint()), "#00FF00FF");
+    At<UiControl>("Ui/B").interactable = false;
+    RunFrames();
+    EXPECT_EQ(ToHex(At<UiImage>("Ui/B").Tint()), "#FF0000FF");
+
+    EXPECT_TRUE(At("Ui/One").IsActive() && !At("Ui/Two").IsActive());
+    At<MenuButtonClick>("Ui/Row").ClickButton(1);
+    EXPECT_TRUE(!At("Ui/One").IsActive() && At("Ui/Two").IsActive());
+}
+
+}  // namespace

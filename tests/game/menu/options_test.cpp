@@ -1,0 +1,122 @@
+#include "engine/audio/audio.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_dropdown.h"
+#include "game/core/script_manager.h"
+#include "game/menu/advanced_menu_ui.h"
+#include "game/menu/option_behaviour.h"
+#include "game/menu/options_controller.h"
+#include "game/player/mouse_look.h"
+#include "support/game_test.h"
+
+namespace {
+
+class OptionsTest : public GameTest {
+protected:
+    static Path File() { return Folders::Get().persistent / "Data/file.json"; }
+
+    static SceneObject& Control(const std::string& row) {
+        return At(
+            (row == "Volume" ? "Hud/Menu/Options/Pages/General/" : "Hud/Menu/Options/Pages/Graphic/View/Content/") +
+            row + "/Control");
+    }
+
+    void OpenOptions() {
+        Enter("MainMenu");
+        AdvancedMenuUI::Instance()->ShowTabPanel("Options");
+        AdvancedMenuUI::Instance()->SelectTab(AdvancedMenuUI::OptionTab::Graphic);
+    }
+
+    void EnterWithFile(std::string_view content) {
+        Restart();
+        ASSERT_TRUE(ReplaceFile(File(), content));
+        OpenScene(R"([{"template": "templates/game.json"}, {"template": "templates/hud.json"},
+                      {"template": "templates/player.json"}])");
+        RunSeconds(0.25f);
+    }
+};
+
+TEST_F(OptionsTest, EveryOptionReachesTheEngineOnApplyAndAgainInTheNextRun) {
+    OpenOptions();
+    const std::pair<const char*, const char*> choices[] = {{"Screen/Resolution", "1"}, {"Antialiasing", "2"},
+                                                           {"Textures", "1"},          {"Shadows", "0"},
+                                                           {"ShadowDistance", "12.5"}, {"Volume", "0.75"}};
+    for (const auto& [row, value] : choices) {
+        if (row == std::string("Volume")) AdvancedMenuUI::Instance()->SelectTab(AdvancedMenuUI::OptionTab::General);
+        Control(row).Find<OptionBehaviour>()->SetValue(value);
+    }
+    AdvancedMenuUI::Instance()->SelectTab(AdvancedMenuUI::OptionTab::Graphic);
+    for (const char* row : {"Bloom", "Grain", "MotionBlur", "Ambient", "VSync"}) Control(row).Send("ChangeToggle");
+    EXPECT_EQ(Audio::Get().masterVolume, 1);
+    AdvancedMenuUI::Instance()->ApplyOptions();
+
+    const auto expectApplied = [] {
+        const Quality& quality = Renderer::Get().quality;
+        EXPECT_EQ(std::tuple(quality.antialiasing, quality.textureLimit, quality.shadowResolution,
+                             quality.shadowDistance, quality.verticalSync),
+                  std::tuple(4, 2, 0, 12.5f, false));
+        const PostProfile& post = FindInScene<PostVolume>()->Current();
+        EXPECT_FALSE(post.bloom->enabled || post.grain->enabled || post.motionBlur->enabled ||
+                     post.ambientOcclusion->enabled);
+        EXPECT_EQ(Audio::Get().masterVolume, 0.75f);
+        EXPECT_EQ(Window::Get().Width(), 1600);
+        EXPECT_EQ(Window::Get().Mode(), ScreenMode::Windowed);
+    };
+    expectApplied();
+    const Json file = *Json::Parse(*ReadFile(File()));
+    EXPECT_EQ(file["settings_pc"]["general"]["volume"], "0.75");
+    EXPECT_EQ(file["settings_pc"]["graphic"]["bloom"], "False");
+
+    Restart();
+    Enter("Sandbox");
+    expectApplied();
+}
+
+TEST_F(OptionsTest, ABadValueGivesItsDefaultAndAnErrorAndSparesTheOthers) {
+    for (const char* bad :
+         {R"("graphic": {"resolution": "99"})", R"("graphic": {"shadows": "-1"})", R"("graphic": {"vsync": "maybe"})",
+          R"("graphic": {"shadow_distance": "nan"})", R"("graphic": {"textures": 0})", R"("graphic": [])"}) {
+        SCOPED_TRACE(bad);
+        EnterWithFile(fmt::format(R"({{"settings_pc": {{"general": {{"volume": "0.5"}}, {}}}}})", bad));
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        AdvancedMenuUI::Instance()->ApplyOptions();
+        const Quality& quality = Renderer::Get().quality;
+        EXPECT_EQ(
+            std::tuple(quality.textureLimit, quality.shadowResolution, quality.shadowDistance, quality.verticalSync),
+            std::tuple(0, 2, 30, true));
+        EXPECT_EQ(Window::Get().Width(), 1280);
+        EXPECT_EQ(Audio::Get().masterVolume, 0.5f);
+    }
+
+    EnterWithFile(R"({"settings_pc": {"general": {"sensitivity": "1e9"}}})");
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(FindInScene<MouseLook>()->sensitivityX, 1);
+}
+
+TEST_F(OptionsTest, AMalformedFileIsLoggedAndOneForAPadIsDeleted) {
+    for (const char* malformed : {R"({"settings_pc": {"general": {"volume": "0.)", "[1]", R"({"settings_pc": 3})"}) {
+        EnterWithFile(malformed);
+        EXPECT_FALSE(TakeErrors().empty()) << malformed;
+        EXPECT_EQ(Audio::Get().masterVolume, 1);
+    }
+    EnterWithFile(R"({"settings_console": {"general": {"volume": "0.5"}}})");
+    EXPECT_EQ(Audio::Get().masterVolume, 1);
+    EXPECT_FALSE(FileExists(File()));
+}
+
+TEST_F(OptionsTest, ThePresetSetsItsDropdownsAndSaysWhenTheyDiffer) {
+    OpenOptions();
+    const auto dropdown = [](const char* row) { return Control(row).Find<UiDropdown>(); };
+    const auto shown = [&] {
+        return std::array{dropdown("Quality")->Value(), dropdown("Antialiasing")->Value(),
+                          dropdown("Textures")->Value(), dropdown("Shadows")->Value()};
+    };
+    EXPECT_EQ(shown(), (std::array{4, 0, 3, 2}));
+    // The shadows already have this value, and so report no change.
+    dropdown("Quality")->SetValue(2);
+    EXPECT_EQ(shown(), (std::array{2, 2, 2, 2}));
+    dropdown("Textures")->SetValue(1);
+    EXPECT_EQ(shown(), (std::array{4, 2, 1, 2}));
+}
+
+}  // namespace
