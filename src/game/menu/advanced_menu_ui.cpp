@@ -121,6 +121,7 @@ void AdvancedMenuUI::OnInputsInitialized(Device newDevice) {
     if (!manualSelect && (onPad || allowSelectOnPC)) SelectFirstButton();
     ShowDeviceContent();
     if (onPad) {
+        ShowHelperGlyphs();
         Start(BuildGamepadPage());
         Localization::Get().changed.Subscribe(*this, [this] { Start(BuildGamepadPage()); });
     } else {

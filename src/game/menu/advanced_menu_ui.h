@@ -46,6 +46,7 @@ public:
 
     OptionTab currentTab = OptionTab::General;
     bool isMainMenu = false;
+    /// Shown with a pad. Each child is named after a pad control, whose glyph goes on its first child.
     Ref<SceneObject> GamepadHelpersParent;
     Ref<SceneObject> PausePanel;
     std::vector<TabPanelContent> tabContents;
@@ -118,6 +119,7 @@ private:
     Routine BuildGamepadPage();
     void AddGamepadRow(const GPStruct& entry, Platform platform);
     void ClearGamepadPage();
+    void ShowHelperGlyphs() const;
 
     Ref<CrossPlatformInput> crossPlatformInput;
     Ref<OptionsController> optionsController;

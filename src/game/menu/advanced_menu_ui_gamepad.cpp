@@ -65,6 +65,15 @@ void AdvancedMenuUI::AddGamepadRow(const GPStruct& entry, Platform platform) {
     GPCache.emplace_back(row);
 }
 
+void AdvancedMenuUI::ShowHelperGlyphs() const {
+    if (!GamepadHelpersParent) return;
+    const CrossPlatformSprites& sprites = *crossPlatformInput->crossPlatformSprites;
+    for (const SceneObject* helper : GamepadHelpersParent->Children()) {
+        const Asset<Texture> glyph = sprites.GetSprite(helper->name, crossPlatformInput->GetCurrentPlatform());
+        if (glyph) helper->Child(0)->Find<UiImage>()->sprite = glyph;
+    }
+}
+
 void AdvancedMenuUI::ClearGamepadPage() {
     for (const Ref<SceneObject> row : std::exchange(GPCache, {})) {
         // Hidden too, or it would be drawn beside its replacement for a frame.

@@ -31,10 +31,13 @@ protected:
         game = Duskard_GameManager::Instance();
     }
 
-    void TapPause() {
-        Devices::Get().SetKey(Key::Escape, true);
+    void TapPause() { Tap(Key::Escape); }
+
+    /// Also waits out the fades that follow.
+    void Tap(Key key) {
+        Devices::Get().SetKey(key, true);
         RunFrames();
-        Devices::Get().SetKey(Key::Escape, false);
+        Devices::Get().SetKey(key, false);
         RunSeconds(1.1f);
     }
 
@@ -66,6 +69,24 @@ TEST_F(GameManagerTest, PauseStopsTimeAndHintsButNotTheGreyscaleOrTheToast) {
     EXPECT_EQ(volume.Current().colorGrading->saturation, 0);
     RunSeconds(1);
     EXPECT_FALSE(game->HintNotification->IsActiveSelf());
+}
+
+TEST_F(GameManagerTest, TheInventoryGivesWayToThePauseAndToOtherUsesOfTheScreen) {
+    Tap(Key::Tab);
+    EXPECT_TRUE(game->TabButtonPanel->IsActive());
+    EXPECT_FALSE(game->CheckController());
+    TapPause();
+    TapPause();
+    EXPECT_FALSE(game->TabButtonPanel->IsActiveSelf());
+    EXPECT_TRUE(game->CheckController());
+
+    TapPause();
+    Tap(Key::Tab);
+    EXPECT_FALSE(game->TabButtonPanel->IsActiveSelf());
+    TapPause();
+    game->UIPreventOverlap(true);
+    Tap(Key::Tab);
+    EXPECT_FALSE(game->TabButtonPanel->IsActiveSelf());
 }
 
 TEST_F(GameManagerTest, TheStickyLockOutlastsAPauseAndKeepsItsOwnBlur) {

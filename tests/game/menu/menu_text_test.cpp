@@ -1,5 +1,6 @@
 #include "engine/input/devices.h"
 #include "engine/localization/localization.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "support/game_test.h"
 
@@ -38,6 +39,12 @@ TEST_F(MenuTextTest, EveryPhraseExistsAndFitsInBothLanguagesOnEveryScreen) {
             }
         }
     }
+}
+
+TEST_F(MenuTextTest, TheButtonHintsAreThoseOfTheConnectedPad) {
+    Devices::Get().ConnectPad(0, PadKind::DualShock);
+    Enter("MainMenu");
+    EXPECT_EQ(At<UiImage>("Hud/Menu/PadHelp/FaceDown/Glyph").sprite.Name(), "textures/glyphs/ps4/FaceDown.png");
 }
 
 }  // namespace
