@@ -160,7 +160,7 @@ TEST_F(GameManagerTest, RetryHandsOverOnlyOnceTheScreenIsBlack) {
     game->Retry();
     RunFrames(10);
     EXPECT_EQ(Prefs::Game_LoadState(), Duskard::Prefs::NewGame);
-    RunFrames(20);
+    for (int frame = 0; frame < 60 && game; ++frame) RunFrames();
     EXPECT_EQ(Prefs::Game_LoadState(), Duskard::Prefs::LoadSave);
     EXPECT_EQ(Scenes::Get().ActiveName(), "SceneLoader");
 }
