@@ -292,6 +292,7 @@ def build():
     ripples = write_texture("water_normal", normal_map(0.005 * noise(seeded("water"), 256, 5, 7, 3.6), 2))
     write_material(
         "water",
+        shader="water",
         normal=ripples,
         color=[0.1, 0.16, 0.15, 0.78],
         roughness=0.08,
