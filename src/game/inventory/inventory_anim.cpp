@@ -30,7 +30,7 @@ void InventoryAnim::ShowHideInventory() {
 }
 
 void InventoryAnim::MoveSlotContent(int distance) {
-    if (!pageEnd) pageEnd = slotContentRect->offset.x + static_cast<float>(distance);
+    if (slotContentRect && !pageEnd) pageEnd = slotContentRect->offset.x + static_cast<float>(distance);
 }
 
 void InventoryAnim::OnFrame() {

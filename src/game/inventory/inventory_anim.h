@@ -8,9 +8,9 @@ class InventoryAnim : public Component {
 public:
     Ref<Animator> animator;  ///< With the flag "Show".
     Ref<SceneObject> itemInfo;
-    Ref<UiRect> slotContentRect;
-    int moveOffset = 100;  ///< Interface units to a page.
-    float moveSpeed = 2;   ///< Units a second.
+    Ref<UiRect> slotContentRect;  ///< Unset where all the slots fit on one page.
+    int moveOffset = 100;         ///< Interface units to a page.
+    float moveSpeed = 2;          ///< Units a second.
 
     static void Describe(Type<InventoryAnim>& type);
 

@@ -103,6 +103,7 @@ TEST_F(Conservation, NoUnitIsEverLostOrMade) {
     Entry(leftHalf).itemToggles.isStackable = Entry(rightHalf).itemToggles.isStackable = true;
     inventory->AddItem(leftHalf, 40);
     inventory->AddItem(rightHalf, 40);
+    RunSeconds(2);  // The spawners have added their items by then.
     const Units atFirst = Count();
     for (int step = 0; step < 5000; ++step) {
         DoSomething();
