@@ -1,3 +1,7 @@
+#include "engine/input/devices.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_view.h"
+#include "game/core/script_manager.h"
 #include "game/inventory/inventory.h"
 #include "game/items/flashlight_item.h"
 #include "game/items/item_switcher.h"
@@ -7,6 +11,22 @@
 namespace {
 
 enum SwitcherID { flashlight, lantern, candle, pistol, automatic, shotgun, axe };
+
+/// Whether an edge of the mesh passes through the near plane where the camera can see it.
+bool CutsNearPlane(const MeshView& view, const Camera& camera) {
+    constexpr float aspect = 16 / 9.f;
+    const float halfHeight = camera.nearClip * std::tan(Radians(camera.fieldOfView / 2));
+    const Mat4 toCamera = glm::inverse(camera.Object().WorldMatrix()) * view.Object().WorldMatrix();
+    const Mesh& mesh = *view.GetMesh();
+    const auto corner = [&](size_t index) { return Vec3(toCamera * Vec4(mesh.positions[mesh.indices[index]], 1)); };
+    for (size_t i = 0; i < mesh.indices.size(); ++i) {
+        const Vec3 from = corner(i), to = corner(i % 3 == 2 ? i - 2 : i + 1);
+        if ((from.z < camera.nearClip) == (to.z < camera.nearClip)) continue;
+        const Vec3 cut = Lerp(from, to, InverseLerp(from.z, to.z, camera.nearClip));
+        if (std::abs(cut.y) < halfHeight && std::abs(cut.x) < halfHeight * aspect) return true;
+    }
+    return false;
+}
 
 class HeldItems : public GameTest {
 protected:
@@ -63,6 +83,37 @@ TEST_F(HeldItems, EachIsDrawnAndPutAwayAtAnyFrameRateEvenAfterBeingSnatched) {
             RunAt(rate, 1.5f);
             EXPECT_EQ(switcher->currentItem, ItemSwitcher::none);
         }
+    }
+}
+
+TEST_F(HeldItems, NoneCutsIntoTheCamera) {
+    EnterSandbox();
+    for (const int item : {9, 11, 13, 14}) Inventory::Instance()->AddItem(item, 1);
+    const Camera& camera = *ScriptManager::Instance()->ArmsCamera;
+    const auto watch = [&](int id, std::string_view doing, float seconds) {
+        for (float time = 0; time < seconds; time += 1 / 30.f) {
+            runtime->Frame(1 / 30.f);
+            for (const Ref<MeshView> view : Model(id).FindAllInChildren<MeshView>()) {
+                ASSERT_FALSE(view->IsLive() && CutsNearPlane(*view, camera))
+                    << view->Object().FullPath() << " while " << doing;
+            }
+        }
+    };
+    for (int id = flashlight; id <= axe; ++id) {
+        const Ref<WeaponController> gun = switcher->GetItem(id)->Find<WeaponController>();
+        switcher->SelectSwitcherItem(id);
+        if (gun) gun->MobileZoom();
+        watch(id, "drawn and aimed", 1.6f);
+        if (gun) gun->bulletsInMag = 1;
+        Devices::Get().SetKey(Key::MouseLeft, true);
+        watch(id, "used and reloaded", 2);
+        Devices::Get().SetKey(Key::MouseLeft, false);
+        switcher->FreeHands(true);
+        watch(id, "lowered", 1);
+        switcher->FreeHands(false);
+        switcher->DeselectItems();
+        watch(id, "put away", 1.5f);
+        ASSERT_EQ(switcher->currentItem, ItemSwitcher::none);
     }
 }
 

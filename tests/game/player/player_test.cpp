@@ -69,6 +69,29 @@ TEST_F(Player, LeavingTheLevelKills) {
     EXPECT_TRUE(Health().isDead);
 }
 
+TEST_F(Player, TheySlideOffSteepGroundAndPushLooseBodies) {
+    OpenScene(R"([{"template": "templates/game.json"}, {"template": "templates/hud.json"},
+        {"template": "templates/player.json", "position": [0, 4.6, 0]},
+        {"name": "Floor", "position": [0, -0.5, 0], "scale": [60, 1, 60], "components": {"BoxShape": {}}},
+        {"name": "Slope", "position": [0, 3, 0], "rotation": [52, 0, 0], "scale": [4, 0.1, 9], "components": {"BoxShape": {}}},
+        {"name": "Crate", "position": [0, 0.5, 6], "components": {"BoxShape": {}, "Body": {"mass": 10}}}])");
+    RunSeconds(1.2f);
+    EXPECT_NEAR(Motor().Position().y, 1, 0.3f);
+    Devices::Get().SetKey(Key::W, true);
+    RunSeconds(3);
+    EXPECT_GT(At("Crate").Position().z, 8);
+}
+
+TEST_F(Player, AnAngledBodyTurnsOnlyOnceTheLookLeavesItsDeadZone) {
+    At<BodyAnimator>("Player/Body").angledBody = true;
+    for (const auto& [look, least, most] : {std::tuple{30, -1, 1}, {100, 60, 101}}) {
+        At<MouseLook>("Player/Look").SetRotation({look, 0});
+        RunSeconds(2);
+        const float yaw = DeltaAngle(0, At("Player/Body").EulerAngles().y);
+        EXPECT_TRUE(yaw > least && yaw < most) << yaw;
+    }
+}
+
 TEST_F(Player, AViewLockedInMidTurnStops) {
     MouseLook& look = At<MouseLook>("Player/Look");
     Devices::Get().MoveMouse({}, {100, 0});
