@@ -12,7 +12,8 @@ protected:
     Handling() { Enter("Sandbox"); }
 
     /// Moves the mouse by `pixels` at an even pace, and calls `watch` after each frame.
-    void Play(float seconds, Vec2 pixels = {}, const std::function<void()>& watch = [] {}) {
+    void Play(
+        float seconds, Vec2 pixels = {}, const std::function<void()>& watch = [] {}) {
         const float frames = std::round(seconds * static_cast<float>(GetParam()));
         for (float frame = 0; frame < frames; ++frame) {
             Devices::Get().MoveMouse({}, pixels / frames);
@@ -41,7 +42,8 @@ TEST_P(Handling, ADraggedDoorFollowsTheMouseEvenlyAndRestsAtItsLimit) {
 
     const float evenStep = 60.f / static_cast<float>(GetParam());
     float last = hinge.Angle();
-    Play(0.6f, {270, 0}, [&] { EXPECT_NEAR(hinge.Angle() - std::exchange(last, hinge.Angle()), evenStep, evenStep / 10); });
+    Play(0.6f, {270, 0},
+         [&] { EXPECT_NEAR(hinge.Angle() - std::exchange(last, hinge.Angle()), evenStep, evenStep / 10); });
     Play(0.5f);
     EXPECT_NEAR(hinge.Angle(), 60, 3);
 
