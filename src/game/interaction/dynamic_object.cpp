@@ -135,7 +135,7 @@ void DynamicObject::SetUpDrawer() {
     }
 }
 
-void DynamicObject::OnStart() {
+void DynamicObject::ScheduleLateStart() {
     CallAfter(lateStartDelay, [this] { LateStart(); });
 }
 

@@ -100,10 +100,11 @@ private:
 
     static void DescribeState(Type<DynamicObject>& type);
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { ScheduleLateStart(); }
     void OnFrame() override;
     bool SetUpDoor();
     void SetUpDrawer();
+    void ScheduleLateStart();
     void LateStart();
     bool IsDragged() const { return interactType == Type_Interact::Mouse; }
     bool IsAnimating() const;

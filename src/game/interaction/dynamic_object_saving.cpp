@@ -66,7 +66,7 @@ void DynamicObject::LoadDoor(const SavedBlock& block) {
     load = true;
     useSR = false;
     // The restore may come after the late start, which is what ends the silence.
-    OnStart();
+    ScheduleLateStart();
     if (!block.Read("door_angle", Angle)) return;
     const Vec3 angles = Object().EulerAngles();
     Object().SetEulerAngles({angles.x, Angle, angles.z});

@@ -1,6 +1,7 @@
 #include "engine/localization/localization.h"
 #include "game/core/game_manager.h"
 #include "game/core/message.h"
+#include "game/interaction/dynamic_object.h"
 #include "game/interaction/interact_manager.h"
 #include "game/interaction/interactive_item.h"
 #include "game/inventory/inventory.h"
@@ -102,6 +103,7 @@ std::string InteractManager::PickupHint(std::string_view what) const {
 }
 
 void InteractManager::InteractEvent(SceneObject& obj) const {
-    gameManager->HideSprites(HideHelpType::Interact);
+    // Hiding the prompts would end a press of the on-screen button, which a fixture may need held.
+    if (!obj.Find<DynamicObject>()) gameManager->HideSprites(HideHelpType::Interact);
     obj.Send("UseObject");
 }

@@ -42,7 +42,7 @@ void InteractWithItem::UseObject() {
     const bool animates = animObj && !animName.empty();
     if (animates) animObj->Play(animName);
     if (animates && eventAfterAnim) {
-        Start(FinishAfterAnimation());
+        animation = Start(FinishAfterAnimation());
     } else {
         Finish();
     }
@@ -51,7 +51,9 @@ void InteractWithItem::UseObject() {
 Routine InteractWithItem::FinishAfterAnimation() {
     co_await EndOfFrame{};
     co_await Until([this] { return !animObj->IsPlaying(); });
-    Finish();
+    // The item or the room may have gone meanwhile, in which case the player can try again.
+    isInteracted = Inventory::Instance()->CheckItemInventory(itemID) && CheckRoom();
+    if (isInteracted) Finish();
 }
 
 void InteractWithItem::Finish() {
@@ -75,7 +77,8 @@ bool InteractWithItem::CheckRoom() const {
 }
 
 Json InteractWithItem::OnSave() {
-    return Json::Object({{"isInteracted", isInteracted}});
+    // Until the exchange is made, a saved game must still offer it.
+    return Json::Object({{"isInteracted", isInteracted && !animation.IsRunning()}});
 }
 
 void InteractWithItem::OnLoad(const SavedBlock& block) {

@@ -39,4 +39,6 @@ private:
     bool CheckRoom() const;
     Routine FinishAfterAnimation();
     void Finish();
+
+    RoutineHandle animation;
 };

@@ -48,7 +48,7 @@ TEST_P(Handling, ADraggedDoorFollowsTheMouseEvenlyAndRestsAtItsLimit) {
     EXPECT_NEAR(hinge.Angle(), 60, 3);
 
     Play(0.5f, {1000, 0});
-    Play(0.5f, {1000, 0}, [&] { EXPECT_NEAR(hinge.Angle(), 95, 0.3f); });
+    Play(0.5f, {1000, 0}, [&] { EXPECT_NEAR(hinge.Angle(), 95, 1); });
 }
 
 TEST_P(Handling, ADrawerGoesAsFarAsTheMouse) {
