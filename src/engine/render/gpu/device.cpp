@@ -97,6 +97,7 @@ void Device::CreateSamplers() {
 }
 
 void Device::ResizeWindow(int width, int height) {
+    if (std::cmp_equal(window->getWidth(), width) && std::cmp_equal(window->getHeight(), height)) return;
     window->resize(width, height);
     window->windowMovedOrResized();
     system->_cleanupDepthBuffers(false);  // Or one would stay behind for every size that the window passes through.

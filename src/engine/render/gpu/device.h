@@ -45,6 +45,7 @@ public:
     Device(std::uintptr_t nativeWindow, int width, int height);
     ~Device();
 
+    /// Call it every frame: the size is taken up only once the window manager has granted it, which may be later.
     void ResizeWindow(int width, int height);
     void SetVerticalSync(bool on);
 

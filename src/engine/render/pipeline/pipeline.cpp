@@ -28,10 +28,8 @@ int Pipeline::Present() {
 }
 
 void Pipeline::Configure(glm::ivec2 windowSize, const Quality& quality) {
-    if (std::exchange(size, windowSize) != windowSize) {
-        studio.images.Clear();
-        studio.device.ResizeWindow(size.x, size.y);
-    }
+    if (std::exchange(size, windowSize) != windowSize) studio.images.Clear();
+    studio.device.ResizeWindow(size.x, size.y);
     studio.device.SetVerticalSync(quality.verticalSync);
     studio.uploads.SetTextureLimit(quality.textureLimit);
 }
