@@ -11,7 +11,7 @@ struct Outcome {
     std::string log;
 };
 
-/// Runs a shell command, keeping what it prints in `folder`.
+/// Runs a shell command in `folder`.
 Outcome RunCommand(const TemporaryFolder& folder, const std::string& command);
 
 /// Plays the script in a process of its own, whose home is `folder`/home.

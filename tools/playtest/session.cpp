@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include "engine/render/renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/game.h"
 
@@ -16,6 +17,8 @@ Session::Session(const Options& options)
       runtime(options.runtime) {
     ConnectDevice(options.device);
     Renderer::Get().quality.verticalSync = false;
+    constexpr int framesPerPicture = 15;
+    Renderer::Get().drawInterval = framesPerPicture;
     RegisterGame();
     Scenes::Get().Open(options.scene.empty() ? Scenes::NameAt(0) : options.scene);
 }

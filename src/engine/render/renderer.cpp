@@ -35,7 +35,7 @@ void Renderer::DrawFrame() {
     for (Camera* camera : roster.cameras) camera->NoteFrame();
     if (!screenshots.empty()) {
         WriteScreenshots();
-    } else if (pipeline && !Window::Get().IsMinimised()) {
+    } else if (pipeline && !Window::Get().IsMinimised() && Clock::Get().frame % drawInterval == 0) {
         Draw();
         drawCalls = pipeline->Present();
     }

@@ -15,6 +15,8 @@ class Pipeline;
 class Renderer : public Service<Renderer> {
 public:
     Quality quality;
+    /// One frame in so many is drawn. More than 1 is for scripts, which run faster than anyone could watch.
+    int drawInterval = 1;
 
     /// Registers the module's components and lets models be placed as templates. Throws DisplayError.
     Renderer();

@@ -1,0 +1,343 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/base/cipher.h"
+#include "engine/input/devices.h"
+#include "engine/scene/template.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
+#include "game/core/game_manager.h"
+#include "game/core/tools.h"
+#include "game/inventory/inventory.h"
+#include "game/player/health_manager.h"
+#include "game/player/player_controller.h"
+#include "game/save/game_load_manager.h"
+#include "game/save/load_manager.h"
+#include "game/save/prefs.h"
+#include "game/save/save_game_handler.h"
+#include "game/save/serialization_settings.h"
+#include "support/game_test.h"
+#include "support/playtest_run.h"
+
+namespace {
+
+using Duskard::Prefs::Prefs;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> KeysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const Json::Member& member : object.Members()) keys.push_back(member.key);
+    return keys;
+}
+
+class SaveTest : public GameTest {
+protected:
+    static SaveGameHandler& Handler() { return *SaveGameHandler::Instance(); }
+
+    void Save() {
+        Handler().SaveSerializedData(true);
+        RunFrames(3);
+    }
+
+    void EnterFrom(std::string_view saveName) {
+        Prefs::Game_LoadState(Duskard::Prefs::LoadSave);
+        Prefs::Game_SaveName(saveName);
+        Enter("Sandbox");
+    }
+
+    Json Saved(const std::string& name) const { return *Json::Parse(*ReadFile(data / name)); }
+
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    static bool Shows(std::string_view text) {
+        return std::ranges::any_of(FindAllInScene<UiText>(), [text](Ref<UiText> label) { return label->text == text; });
+    }
+
+    const Path data = folder.path / "home/persistent/Data";
+};
+
+/// What moves or counts on by itself between a load and the next save.
+bool Drifts(std::string_view block, std::string_view key) {
+    if (block.starts_with("ZombieBehaviourAI")) return key == "position" || key == "rotation_y" || key == "last_waypoint" || key.ends_with("_time");
+    return key == "dateTime" || block.starts_with("PassingTime");
+}
+
+void ExpectAlike(const Json& first, const Json& second, const std::string& place, std::string_view block = {}) {
+    if (first.AsNumber() && second.AsNumber()) {
+        const bool isAngle = place.find("otation") != place.npos || place.find("ngle") != place.npos;
+        const auto difference = static_cast<float>(*first.AsNumber() - *second.AsNumber());
+        EXPECT_LT(std::abs(isAngle ? DeltaAngle(0, difference) : difference), isAngle ? 2 : 0.03) << place;
+    } else if (first.IsObject() && first.Members().size() == second.Members().size()) {
+        for (size_t i = 0; i < first.Members().size(); ++i) {
+            const auto& [key, value] = first.Members()[i];
+            // The blocks of a spawned object get new keys, of which only the type's name stays.
+            const size_t kept = place.ends_with("runtime_saveablesData/" + std::string(block)) ? key.find('_') : key.size();
+            EXPECT_EQ(key.substr(0, kept), second.Members()[i].key.substr(0, kept)) << place;
+            if (!Drifts(block, key) && key != "object_path") ExpectAlike(value, second.Members()[i].value, place + "/" + key, key);
+        }
+    } else {
+        EXPECT_EQ(first, second) << place;
+    }
+}
+
+class RoundTripTest : public SaveTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RoundTripTest, AContinuedGameSavesWhatWasSaved) {
+    const std::string key = GetParam();
+    Json settings = Assets::Get().ReadJson("data/serialization_settings.json");
+    settings.Set("EncryptData", !key.empty());
+    settings.Set("EncryptionKey", key);
+    WriteAsset("data/serialization_settings.json", settings.Print());
+    const std::string assets = fmt::format("--strict --assets '{}/assets'", folder.path.string());
+
+    const Outcome played = RunPlaytest(folder, R"(
+        call Inventory.AddItem 8 5 null true
+        call Inventory.AddItem 1 4 null false
+        call Inventory.AddItem 17 1 null false
+        call ItemSwitcher.SelectSwitcherItem 3
+        call ObjectiveManager.AddObjective 0 1 true
+        call HealthManager.ApplyDamage 25
+        goto Devices/Radio
+        act Use
+        goto Devices/Keycard
+        act Use
+        act Inventory
+        click Hud/Main/Inventory/Window/Items/Body/Slots/Slot1
+        click Hud/Main/Inventory/Window/Items/Body/Slots/Slot1
+        click Hud/Main/Inventory/Menu/Drop
+        wait 1
+        act Crouch
+        wait 5
+        expect SaveGameHandler.spawnedCount == 2
+        call SaveGameHandler.SaveSerializedData true
+        wait 0.1)", assets + " --scene Sandbox");
+    ASSERT_EQ(played.exitCode, 0) << played.log;
+    const Outcome continued = RunPlaytest(folder, R"(
+        wait 0.5
+        click Hud/Menu/Front/Continue
+        until scene == "Sandbox"
+        wait 2
+        call SaveGameHandler.SaveSerializedData true
+        wait 0.1)", assets + " --seed 1");
+    ASSERT_EQ(continued.exitCode, 0) << continued.log;
+
+    const auto read = [&](const char* name) {
+        const std::string bytes = *ReadFile(data / name);
+        return *Json::Parse(key.empty() ? bytes : *Decrypt(bytes, key));
+    };
+    const Json first = read("Save0.sav");
+    EXPECT_THAT(KeysOf(first), ElementsAre("scene", "dateTime", "playerData", "itemSwitcherData", "inventoryData",
+                                           "objectivesData", "saveablesData", "runtime_saveablesData"));
+    EXPECT_THAT(KeysOf(first["saveablesData"]), testing::Each(testing::MatchesRegex("[A-Za-z0-9]+_[0-9a-f]{32}")));
+    ExpectAlike(first, read("Save1.sav"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndEncrypted, RoundTripTest, testing::Values("", "sixteen byte key"));
+
+TEST_F(SaveTest, SavesInQuickSuccessionEachGetAFreeNumber) {
+    folder.Write(data / "Save2.sav", "{}");
+    folder.Write(data / "Save0.sav", "{}");
+    Enter("Sandbox");
+    for (const float health : {60, 50}) {
+        FindInScene<HealthManager>()->Health = health;
+        Handler().SaveSerializedData(true);
+    }
+    RunFrames(6);
+    EXPECT_EQ(Saved("Save3.sav")["playerData"]["playerHealth"], 60);
+    EXPECT_EQ(Saved("Save4.sav")["playerData"]["playerHealth"], 50);
+    EXPECT_EQ(Prefs::Game_SaveName(), "Save4.sav");
+}
+
+TEST_F(SaveTest, AFailedOrRefusedSaveLosesNothingAndTellsThePlayer) {
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::function<void()> mishaps[] = {
+        [&] {
+            const rlimit tight{2000, usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &tight);
+        },
+        [&] {
+            folder.Write(data / "SavedGame", "a file where the folder should be");
+            Handler().SaveLoadSettings->SerializePath = SerializationPath::GameSavesPath;
+        },
+        [&] {
+            At("Saving/Autosave").Destroy();
+            RunFrames();
+        }};
+
+    Enter("Sandbox");
+    Save();
+    for (const auto& mishap : mishaps) {
+        EnterFrom("Save0.sav");
+        mishap();
+        Save();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        Handler().SaveLoadSettings->SerializePath = SerializationPath::GameDataPath;
+        std::filesystem::remove(data / "SavedGame");
+
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The game was not saved")));
+        EXPECT_TRUE(Shows("THE GAME COULD NOT BE SAVED"));
+        EXPECT_FALSE(At("Hud/Saved").IsActive());
+        EXPECT_THAT(Files(), ElementsAre("Save0.sav"));
+        EXPECT_EQ(Handler().lastSave, "Save0.sav");
+        EXPECT_EQ(Prefs::Game_SaveName(), "Save0.sav");
+    }
+}
+
+TEST_F(SaveTest, TheLevelIsNotLeftUnlessTheCarryOverIsWritten) {
+    Enter("Sandbox");
+    std::filesystem::create_directories(data / carryOverName / "in the way");
+    Duskard_GameManager::Instance()->LoadNextScene("SandboxAnnex");
+    RunSeconds(2);
+    EXPECT_EQ(Scenes::Get().ActiveName(), "Sandbox");
+    EXPECT_TRUE(PlayerController::Instance()->isControllable && Shows("THE GAME COULD NOT BE SAVED"));
+    EXPECT_FALSE(Prefs::Exist(Prefs::loadStateKey));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The game was not saved")));
+
+    std::filesystem::remove_all(data / carryOverName);
+    Duskard_GameManager::Instance()->LoadNextScene("SandboxAnnex");
+    RunFrames(3);
+    const Json carried = Saved(std::string(carryOverName));
+    EXPECT_THAT(KeysOf(carried), ElementsAre("playerData", "itemSwitcherData", "inventoryData", "objectivesData"));
+    EXPECT_THAT(KeysOf(carried["playerData"]), ElementsAre("playerHealth"));
+}
+
+TEST_F(SaveTest, AnUnreadableSaveIsReportedAndLeftAloneAndOneElsewhereIsNeverRead) {
+    folder.Write(data / "Save0.sav", R"({"scene": "Sand)");
+    EnterFrom("Save0.sav");
+    EXPECT_TRUE(Shows("THE SAVED GAME COULD NOT BE READ"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot load Save0.sav")));
+    EXPECT_EQ(*ReadFile(data / "Save0.sav"), R"({"scene": "Sand)");
+
+    folder.Write(data / "../Save0.sav", R"({"scene": "Sandbox", "playerData": {"playerHealth": 5}})");
+    EnterFrom("../Save0.sav");
+    EXPECT_EQ(FindInScene<HealthManager>()->Health, 100);
+    EXPECT_EQ(Prefs::Game_LoadState(), Duskard::Prefs::NewGame);
+}
+
+/// The same members, with every plain value replaced.
+Json Spoilt(const Json& json, const Json& value) {
+    if (!json.IsObject()) return value;
+    Json spoilt = Json::Object();
+    for (const auto& [key, inner] : json.Members()) spoilt.Set(key, Spoilt(inner, value));
+    return spoilt;
+}
+
+TEST_F(SaveTest, BadMembersAreLoggedAndSkippedAndTheRestIsRestored) {
+    Enter("Sandbox");
+    Inventory::Instance()->AddItem(8, 5, {}, true);
+    RunSeconds(1);
+    Save();
+    for (const Json& junk : {Json("junk"), Json(1e300), Json(-2000000000), Json(2000000000), Json::Array({1})}) {
+        SCOPED_TRACE(junk.Print());
+        Json save = Spoilt(Saved("Save0.sav"), junk);
+        save.Set("scene", "Sandbox");
+        save.Find("playerData")->Set("playerHealth", 42);
+        folder.Write(data / "Spoilt.sav", save.Print());
+        EnterFrom("Spoilt.sav");
+        EXPECT_EQ(FindInScene<HealthManager>()->Health, 42);
+        EXPECT_LT(Length(At("Player").Position()), 2);
+        EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("Skipping"))));
+    }
+}
+
+TEST_F(SaveTest, ASpawnedObjectNeverTakesTheNumberOfOneThatIsLeft) {
+    Enter("Sandbox");
+    const Asset<Template> oil = Load<Template>("templates/items/oil.json");
+    SceneObject& first = Handler().InstantiateSaveable(oil, {1, 1, 3}, {});
+    Handler().InstantiateSaveable(oil, {2, 1, 3}, {});
+    Handler().RemoveSaveableObject(first, true);
+    EXPECT_EQ(Handler().InstantiateSaveable(oil, {3, 1, 3}, {}).name, "Oil[2]");
+    Save();
+    EXPECT_THAT(KeysOf(Saved("Save0.sav")["runtime_saveablesData"]),
+                ElementsAre(Tools::EncodeBase64Short("Oil?1"), Tools::EncodeBase64Short("Oil?2")));
+    EnterFrom("Save0.sav");
+    EXPECT_NEAR(At("Oil[1]").Position().x, 3, 0.1);
+}
+
+class SaveListTest : public SaveTest {
+protected:
+    SaveListTest() {
+        folder.Write(data / "Save0.sav", R"({"scene": "Sandbox", "dateTime": "2024-01-02 10:00:00"})");
+        folder.Write(data / "Save1.sav", "damaged");
+        folder.Write(data / "Save2.sav", R"({"scene": "SandboxAnnex", "dateTime": "2024-01-01 12:00:00"})");
+        folder.Write(data / carryOverName, "{}");
+        Prefs::Game_SaveName("Save0.sav");
+    }
+
+    static std::vector<std::string> Rows(const SceneObject& content) {
+        std::vector<std::string> names;
+        for (const SceneObject* row : content.Children()) names.push_back(row->name);
+        return names;
+    }
+};
+
+TEST_F(SaveListTest, TheMenuListsReadableSavesNewestFirstAndContinuesWhatIsThere) {
+    Enter("MainMenu");
+    GameLoadManager& list = *FindInScene<GameLoadManager>(Inactive::Include);
+    list.LoadSaves();
+    RunSeconds(0.2f);
+    EXPECT_THAT(Rows(*list.SavedGameContent), ElementsAre("Save0", "Save2"));
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Cannot list Save1.sav")));
+    EXPECT_TRUE(list.ContinueButton->interactable);
+
+    list.OnSelect(list.SavedGameContent->Child(0));
+    list.DeleteSelectedSave();
+    EXPECT_FALSE(FileExists(data / "Save0.sav") || list.ContinueButton->interactable);
+
+    Prefs::Game_SaveName(carryOverName);
+    list.InitializeContinue();
+    list.Continue();
+    EXPECT_TRUE(list.ContinueButton->interactable);
+    EXPECT_EQ(Prefs::Game_LoadState(), Duskard::Prefs::CarryOver);
+}
+
+TEST_F(SaveListTest, TheOtherListFollowsTheSelection) {
+    std::filesystem::remove(data / "Save1.sav");
+    Enter("SandboxMenu");
+    LoadManager& list = *FindInScene<LoadManager>();
+    EXPECT_FALSE(list.loadButton->interactable);
+    list.SavedGameContent->Child(0)->Find<UiButton>()->Select();
+    RunFrames(2);
+    list.deleteButton->Use();
+    RunSeconds(0.2f);
+    EXPECT_THAT(Rows(*list.SavedGameContent), ElementsAre("Save2"));
+
+    list.SavedGameContent->Child(0)->Find<UiButton>()->Select();
+    RunFrames(2);
+    list.loadButton->Use();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Scenes::Get().ActiveName(), "SandboxAnnex");
+}
+
+TEST_F(SaveTest, AManualLoaderWaitsForAPressOnceTheLevelIsReady) {
+    WriteAsset("scenes/Manual.json", R"({"objects": [{"name": "Music", "components": {"DontDestroyLoad": {}}},
+        {"template": "templates/menu/loading_screen.json", "components": {"SceneLoader": {"SwitchManually": true}}}]})");
+    Prefs::Game_LevelName("SandboxAnnex");
+    Enter("Manual");
+    RunSeconds(1);
+    EXPECT_TRUE(At("Loading/Prompt").IsActive());
+    Devices::Get().SetKey(Key::Space, true);
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::Get().ActiveName(), "SandboxAnnex");
+    EXPECT_FALSE(FindObject("Music"));
+}
+
+TEST_F(SaveTest, ScreenshotsTakeTheNextUnusedNumber) {
+    folder.Write("Assets/Screenshots/Screenshot_0.png", "from an earlier run");
+    const Outcome outcome = RunPlaytest(folder, "tap F12\nwait 0.1", "--strict --scene SandboxAnnex --window 160x90");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
+    EXPECT_EQ(*ReadFile(folder.path / "Assets/Screenshots/Screenshot_0.png"), "from an earlier run");
+    EXPECT_TRUE(FileExists(folder.path / "Assets/Screenshots/Screenshot_1.png"));
+}
+
+}  // namespace
