@@ -6,7 +6,8 @@
 Outcome RunCommand(const TemporaryFolder& folder, const std::string& command) {
     const std::string output = folder.path / "stdout";
     const std::string log = folder.path / "stderr";
-    const int status = std::system(fmt::format("(cd '{}' && {}) >'{}' 2>'{}'", folder.path.string(), command, output, log).c_str());
+    const int status =
+        std::system(fmt::format("(cd '{}' && {}) >'{}' 2>'{}'", folder.path.string(), command, output, log).c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, *engine::ReadFile(output), *engine::ReadFile(log)};
 }
 

@@ -1,7 +1,6 @@
 #include "playtest/session.h"
 
 #include "engine/render/renderer.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/game.h"
 

@@ -11,8 +11,9 @@ using Vantor::Configuration::ConfigManager;
 using ConfigTest = GameTest;
 
 TEST_F(ConfigTest, AFileIsReadLenientlyAndWrittenBackOneEntryALine) {
-    const Path file = folder.Write("home/data/Data/Mine.cfg",
-                                   "Early \"ignored\"\r\n[Video]  \r\n  Gamma   \" 1.5 \" trailing\nnonsense\nEmpty \"\"\n[Old]\nKey \"1\"\n");
+    const Path file = folder.Write(
+        "home/data/Data/Mine.cfg",
+        "Early \"ignored\"\r\n[Video]  \r\n  Gamma   \" 1.5 \" trailing\nnonsense\nEmpty \"\"\n[Old]\nKey \"1\"\n");
     OpenScene(R"([{"name": "Menu", "components": {"ConfigHandler": {"ConfigName": "Mine"}}}])");
     ConfigHandler& config = At<ConfigHandler>("Menu");
     EXPECT_EQ(*config.Deserialize<float>("Video", "Gamma"), 1.5f);

@@ -66,7 +66,8 @@ protected:
 
 /// What moves or counts on by itself between a load and the next save.
 bool Drifts(std::string_view block, std::string_view key) {
-    if (block.starts_with("ZombieBehaviourAI")) return key == "position" || key == "rotation_y" || key == "last_waypoint" || key.ends_with("_time");
+    if (block.starts_with("ZombieBehaviourAI"))
+        return key == "position" || key == "rotation_y" || key == "last_waypoint" || key.ends_with("_time");
     return key == "dateTime" || block.starts_with("PassingTime");
 }
 
@@ -79,9 +80,11 @@ void ExpectAlike(const Json& first, const Json& second, const std::string& place
         for (size_t i = 0; i < first.Members().size(); ++i) {
             const auto& [key, value] = first.Members()[i];
             // The blocks of a spawned object get new keys, of which only the type's name stays.
-            const size_t kept = place.ends_with("runtime_saveablesData/" + std::string(block)) ? key.find('_') : key.size();
+            const size_t kept =
+                place.ends_with("runtime_saveablesData/" + std::string(block)) ? key.find('_') : key.size();
             EXPECT_EQ(key.substr(0, kept), second.Members()[i].key.substr(0, kept)) << place;
-            if (!Drifts(block, key) && key != "object_path") ExpectAlike(value, second.Members()[i].value, place + "/" + key, key);
+            if (!Drifts(block, key) && key != "object_path")
+                ExpectAlike(value, second.Members()[i].value, place + "/" + key, key);
         }
     } else {
         EXPECT_EQ(first, second) << place;
@@ -118,7 +121,8 @@ TEST_P(RoundTripTest, AContinuedGameSavesWhatWasSaved) {
         wait 5
         expect SaveGameHandler.spawnedCount == 2
         call SaveGameHandler.SaveSerializedData true
-        wait 0.1)", assets + " --scene Sandbox");
+        wait 0.1)",
+                                       assets + " --scene Sandbox");
     ASSERT_EQ(played.exitCode, 0) << played.log;
     const Outcome continued = RunPlaytest(folder, R"(
         wait 0.5
@@ -126,7 +130,8 @@ TEST_P(RoundTripTest, AContinuedGameSavesWhatWasSaved) {
         until scene == "Sandbox"
         wait 2
         call SaveGameHandler.SaveSerializedData true
-        wait 0.1)", assets + " --seed 1");
+        wait 0.1)",
+                                          assets + " --seed 1");
     ASSERT_EQ(continued.exitCode, 0) << continued.log;
 
     const auto read = [&](const char* name) {
@@ -160,19 +165,19 @@ TEST_F(SaveTest, AFailedOrRefusedSaveLosesNothingAndTellsThePlayer) {
     rlimit usual;
     getrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::function<void()> mishaps[] = {
-        [&] {
-            const rlimit tight{2000, usual.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &tight);
-        },
-        [&] {
-            folder.Write(data / "SavedGame", "a file where the folder should be");
-            Handler().SaveLoadSettings->SerializePath = SerializationPath::GameSavesPath;
-        },
-        [&] {
-            At("Saving/Autosave").Destroy();
-            RunFrames();
-        }};
+    const std::function<void()> mishaps[] = {[&] {
+                                                 const rlimit tight{2000, usual.rlim_max};
+                                                 setrlimit(RLIMIT_FSIZE, &tight);
+                                             },
+                                             [&] {
+                                                 folder.Write(data / "SavedGame", "a file where the folder should be");
+                                                 Handler().SaveLoadSettings->SerializePath =
+                                                     SerializationPath::GameSavesPath;
+                                             },
+                                             [&] {
+                                                 At("Saving/Autosave").Destroy();
+                                                 RunFrames();
+                                             }};
 
     Enter("Sandbox");
     Save();
@@ -246,7 +251,8 @@ TEST_F(SaveTest, BadMembersAreLoggedAndSkippedAndTheRestIsRestored) {
         EnterFrom("Spoilt.sav");
         EXPECT_EQ(FindInScene<HealthManager>()->Health, 42);
         EXPECT_LT(Length(At("Player").Position()), 2);
-        EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("Skipping"))));
+        EXPECT_THAT(TakeErrors(),
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("Skipping"))));
     }
 }
 

@@ -27,11 +27,13 @@ protected:
             {{"template": "templates/player.json", "position": [-35, 1, -35]}},
             {{"name": "Ground", "position": [0, -0.5, 0], "scale": [80, 1, 80], "components": {{"BoxShape": {{}}, "NavSurface": {{}}}}}},
             {{"name": "Wall", "position": [15, 1, 15], "scale": [20, 2, 0.4], "components": {{"BoxShape": {{}}}}}},
-            {{"name": "Round", "components": {{"WaypointGroup": {{}}}}, "children": [{}]}} {}])", points, more));
+            {{"name": "Round", "components": {{"WaypointGroup": {{}}}}, "children": [{}]}} {}])",
+                              points, more));
     }
 
     static ZombieBehaviourAI& AddZombie(Vec3 position) {
-        auto& zombie = *Instantiate(Load<Template>("templates/zombie.json"), {.position = position}).Find<ZombieBehaviourAI>();
+        auto& zombie =
+            *Instantiate(Load<Template>("templates/zombie.json"), {.position = position}).Find<ZombieBehaviourAI>();
         zombie.sleepBehaviour = ZombieBehaviourAI::StartingSleep::None;
         return zombie;
     }
@@ -48,14 +50,16 @@ TEST_F(ZombieTest, TwentyLeftForTenMinutesNeverStallOrLeaveTheMesh) {
         for (int second = 0; second < 60; ++second) {
             for (int frame = 0; frame < 20; ++frame) runtime->Frame(1 / 20.f);
             // Noises catch them at every sort of moment, meals and fits included.
-            if (second % 5 == 0) zombies[RandomInt(0, 20)]->SoundReaction({RandomFloat(0, 30), 0, RandomFloat(0, 30)}, false);
+            if (second % 5 == 0)
+                zombies[RandomInt(0, 20)]->SoundReaction({RandomFloat(0, 30), 0, RandomFloat(0, 30)}, false);
             for (size_t i = 0; i < zombies.size(); ++i) {
                 ASSERT_TRUE(zombies[i]->Find<NavAgent>()->IsOnMesh());
                 ranges[i].Include(zombies[i]->Position());
             }
         }
         for (size_t i = 0; i < zombies.size(); ++i) {
-            ASSERT_GT(Length(ranges[i].Size()), 1) << "zombie " << i << " in minute " << minute << ": " << ToJson(*zombies[i]).Print();
+            ASSERT_GT(Length(ranges[i].Size()), 1)
+                << "zombie " << i << " in minute " << minute << ": " << ToJson(*zombies[i]).Print();
         }
     }
 }
