@@ -146,9 +146,9 @@ TEST_F(DeviceTest, ARefusedTapeStaysInTheInventoryAndABadChannelIsTheFirst) {
     Enter("Sandbox");
     VCRPlayer& player = At<VCRPlayer>("Devices/TapePlayer");
     Inventory& inventory = *Inventory::Instance();
-    inventory.AddItem(player.InvVideoTapeID, 1, CustomItemData({{"Tag", "unknown"}}));
+    inventory.AddItem(player.InvVideoTapeID, 1, CustomItemData(CustomItemData::Map{{"Tag", "unknown"}}));
     inventory.OnInventorySelect({player.InvVideoTapeID}, {}, player);
-    inventory.CombineWith(*inventory.GetItem(player.InvVideoTapeID), 0);
+    inventory.CombineWith(0);
     EXPECT_TRUE(inventory.CheckItemInventory(player.InvVideoTapeID));
 
     CCTV& monitor = At<CCTV>("Devices/CctvMonitor");
