@@ -53,21 +53,6 @@ void MoveFinger(Session& session, const Line& line) {
     session.RunFrame();
 }
 
-void Click(Session& session, const Line& line) {
-    Devices& devices = Devices::Get();
-    const Vec2 point = AimAt(ShownObject(line.Name(0)));
-    if (devices.CursorCaptured()) throw Unmet("the cursor is locked");
-    for (const bool down : {true, false}) {
-        if (devices.touchScreen) {
-            devices.SetFinger(clickingFinger, down, point);
-        } else {
-            devices.MoveMouse(point, {});
-            devices.SetKey(Key::MouseLeft, down);
-        }
-        session.RunFrame();
-    }
-}
-
 }  // namespace
 
 void AddDeviceCommands(Commands& commands) {
@@ -78,7 +63,6 @@ void AddDeviceCommands(Commands& commands) {
     commands["scroll"] = {"NOTCHES", Scroll};
     commands["stick"] = {"left|right X Y", MoveStick};
     commands["finger"] = {"ID down|move|up X Y", MoveFinger};
-    commands["click"] = {"OBJECT", Click};
 }
 
 }  // namespace playtest

@@ -132,6 +132,7 @@ void SystemInput::UpdateCursor() {
     if (capture != captured) {
         captured = capture;
         SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+        if (!capture && window.HasFocus()) SDL_WarpMouseInWindow(nullptr, window.Width() / 2, window.Height() / 2);
     }
     const bool visible = devices.cursorVisible || devices.touchScreen || !window.HasFocus();
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);

@@ -26,7 +26,7 @@ void SavePose(const SceneObject& object, Json& block) {
 }
 
 void LoadPoseAndBody(SceneObject& object, const SavedBlock& block) {
-    if (const auto position = block.Get<Vec3>("position")) object.SetPosition(*position);
+    if (const auto position = block.GetPosition("position")) object.SetPosition(*position);
     if (const auto rotation = block.Get<Vec3>("rotation")) object.SetEulerAngles(*rotation);
     const Ref<Body> body = object.Find<Body>();
     if (!body) return;

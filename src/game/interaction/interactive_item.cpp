@@ -202,7 +202,7 @@ Json InteractiveItem::OnSave() {
 void InteractiveItem::OnLoad(const SavedBlock& block) {
     constexpr int none = -1;
     constexpr int most = std::numeric_limits<int>::max();
-    if (const auto position = block.Get<Vec3>("position")) Object().SetPosition(lastFloorPosition = *position);
+    if (const auto position = block.GetPosition("position")) Object().SetPosition(lastFloorPosition = *position);
     if (const auto rotation = block.Get<Vec3>("rotation")) Object().SetEulerAngles(*rotation);
     const int lastItem = static_cast<int>(Inventory::Instance()->AllItems.size()) - 1;
     if (block.ReadInRange("inv_id", inventoryID, none, lastItem)) TakeDatabaseTitle();

@@ -92,7 +92,7 @@ void SaveGameHandler::LoadSerializedData(const SavedBlock& save, bool loadWhole)
 
 void SaveGameHandler::RestorePlayer(const SavedBlock& block, bool loadWhole) const {
     if (loadWhole) {
-        if (const auto position = block.Get<Vec3>("playerPosition")) {
+        if (const auto position = block.GetPosition("playerPosition")) {
             player->SetPosition(*position);
             player->SetRotation({});
         }

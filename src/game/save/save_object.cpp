@@ -50,7 +50,7 @@ void SaveObject::OnLoad(const SavedBlock& block) {
         if (SavesPose() || saveType == SaveType::RendererActive) DisableObject(Object(), *enabled);
     }
     if (SavesPose() || saveType == SaveType::Position) {
-        if (const auto position = block.Get<Vec3>("position")) Object().SetPosition(*position);
+        if (const auto position = block.GetPosition("position")) Object().SetPosition(*position);
     }
     if (SavesPose() || saveType == SaveType::Rotation) {
         if (const auto angles = block.Get<Vec3>("angles")) Object().SetEulerAngles(*angles);

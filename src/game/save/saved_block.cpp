@@ -26,6 +26,15 @@ std::optional<float> SavedBlock::GetInRange(std::string_view key, float min, flo
     });
 }
 
+std::optional<Vec3> SavedBlock::GetPosition(std::string_view key) const {
+    constexpr float worldRadius = 1e6f;  // Metres.
+    return Checked<Vec3>(key, [](const Source& source) {
+        const Vec3 position = engine::Read<Vec3>(source);
+        if (Length(position) > worldRadius) source.Fail("it lies outside the world");
+        return position;
+    });
+}
+
 void SavedBlock::ReadField(Described& owner, const Member& field) const {
     Check(field.savedKey, [&](const Source& source) {
         // A flag or a number may also stand there as a text.

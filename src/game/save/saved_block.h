@@ -18,6 +18,9 @@ public:
     std::optional<int> GetInRange(std::string_view key, int min, int max) const;
     std::optional<float> GetInRange(std::string_view key, float min, float max) const;
 
+    /// A place that a level can have.
+    std::optional<Vec3> GetPosition(std::string_view key) const;
+
     /// Leaves `value` alone, and says so, when there is nothing to read.
     template <class T>
     bool Read(std::string_view key, T& value) const {

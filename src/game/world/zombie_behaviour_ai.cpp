@@ -317,7 +317,7 @@ Json ZombieBehaviourAI::OnSave() {
 }
 
 void ZombieBehaviourAI::OnLoad(const SavedBlock& block) {
-    if (const auto position = block.Get<Vec3>("position")) Find<NavAgent>()->Warp(*position);
+    if (const auto position = block.GetPosition("position")) Find<NavAgent>()->Warp(*position);
     if (const auto yaw = block.Get<float>("rotation_y")) {
         const Vec3 angles = Object().EulerAngles();
         Object().SetEulerAngles({angles.x, *yaw, angles.z});

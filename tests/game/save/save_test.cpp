@@ -102,6 +102,7 @@ TEST_P(RoundTripTest, AContinuedGameSavesWhatWasSaved) {
     const std::string assets = fmt::format("--strict --assets '{}/assets'", folder.path.string());
 
     const Outcome played = RunPlaytest(folder, R"(
+        wait 0.5
         call Inventory.AddItem 8 5 null true
         call Inventory.AddItem 1 4 null false
         call Inventory.AddItem 17 1 null false
@@ -340,7 +341,7 @@ TEST_F(SaveTest, AManualLoaderWaitsForAPressOnceTheLevelIsReady) {
 
 TEST_F(SaveTest, ScreenshotsTakeTheNextUnusedNumber) {
     folder.Write("Assets/Screenshots/Screenshot_0.png", "from an earlier run");
-    const Outcome outcome = RunPlaytest(folder, "tap F12\nwait 0.1", "--strict --scene SandboxAnnex --window 160x90");
+    const Outcome outcome = RunPlaytest(folder, "tap F12\nwait 0.1", "--strict --scene SandboxAnnex --window 640x360");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.log;
     EXPECT_EQ(*ReadFile(folder.path / "Assets/Screenshots/Screenshot_0.png"), "from an earlier run");
     EXPECT_TRUE(FileExists(folder.path / "Assets/Screenshots/Screenshot_1.png"));

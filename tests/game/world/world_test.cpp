@@ -114,7 +114,9 @@ protected:
 
     void OpenCellars() {
         OpenScene(R"([{"template": "templates/sandbox/cellars.json", "components": {"NavSurface": {}}},
-            {"name": "Visitor", "tag": "Player", "position": [0, 50, 0], "components": {"CharacterCapsule": {}}}])");
+            {"template": "templates/game.json"}, {"template": "templates/hud.json"},
+            {"template": "templates/player.json", "position": [0, 50, 0],
+             "components": {"PlayerController": {"enabled": false}}}])");
     }
 };
 
@@ -133,7 +135,7 @@ TEST_F(FloorTest, GoingDownReplacesAFloorEvenWhileItIsStillGrowing) {
     const Ref<RoomsPlacer> placer = RoomsPlacer::instance;
     SceneObject& ladderRoom = Instantiate(placer->LadderRoom, {.position = Vec3(0, -3, 200)});
     ASSERT_TRUE(placer->IsGrowing());
-    At("Visitor").SetPosition(ladderRoom.Position() + Vec3(2, -2, 2));
+    At("Player").SetPosition(ladderRoom.Position() + Vec3(2, -2, 2));
     RunSeconds(5);
     EXPECT_THAT(RoomsAt(-3), testing::ElementsAre(ladderRoom.Find<Room>()));
     EXPECT_TRUE(ladderRoom.FindChild("Hatch")->IsActive());
