@@ -17,6 +17,14 @@ using namespace engine;
 constexpr int badUsageOrContent = 2;
 constexpr std::chrono::milliseconds minimisedFrame{30};
 
+/// An installed game has its content beside it under the same prefix; any other reads the source tree.
+Path DefaultAssets() {
+    std::error_code ignored;
+    const Path installed =
+        std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / DUSKARD_INSTALLED_ASSETS;
+    return std::filesystem::is_directory(installed, ignored) ? installed : Path(DUSKARD_ASSETS);
+}
+
 Resolution ReadSize(const std::string& text) {
     if (const auto size = ParseResolution(text)) return *size;
     throw CLI::ValidationError("--size", "expected a size such as 1280x720");
@@ -42,7 +50,7 @@ void Play(const RuntimeOptions& options, const std::string& scene) {
 
 int main(int argc, char** argv) {
     RuntimeOptions options{
-        .assets = DUSKARD_ASSETS, .seed = std::random_device{}(), .sound = SoundOutput::Speakers, .openWindow = true};
+        .assets = DefaultAssets(), .seed = std::random_device{}(), .sound = SoundOutput::Speakers, .openWindow = true};
     std::string scene;
 
     CLI::App app("Duskard, a first-person survival game.");

@@ -49,6 +49,7 @@ ExitCode Play(const Path& script, const Options& options) {
         session.CheckLog();
         for (const Line& line : lines) {
             current = &line;
+            if (options.echo) LogInfo("[{}/{}] {}", &line - lines.data() + 1, lines.size(), line.text);
             CommandFor(commands, line).run(session, line);
             session.CheckLog();
         }
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         "Draw in a window of this size, WxH");
     app.add_option("--seed", options.runtime.seed, "Seed for all chance");
     app.add_flag("--strict", options.strict, "Fail when an error is logged");
+    app.add_flag("--echo", options.echo, "Log each line as it is played");
     app.add_option("--home", options.runtime.home, "Keep saves and settings under this folder, not a temporary one");
     app.add_option("--assets", options.runtime.assets, "Read the game's content from this folder");
     try {

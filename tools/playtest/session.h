@@ -17,6 +17,7 @@ struct Options {
     std::string scene;  ///< Empty for the first.
     Device device = Device::Keyboard;
     bool strict = false;
+    bool echo = false;
 };
 
 /// The real game, stepped at a fixed rate.
