@@ -105,7 +105,7 @@ private:
     void ShowCaption();
     Routine RevealName(std::string name);
     void ShowExamineUI() const;
-    void ShowTouchButtons(bool close, bool use) const;
+    void HideOrShowMobileCloseUseButtons(bool close, bool use) const;
     void SetFloatingIconsVisible(bool visible) const;
     void SetCameraMasks(LayerMask main, LayerMask arms) const;
     bool OnPad() const;

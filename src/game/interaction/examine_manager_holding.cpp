@@ -175,7 +175,7 @@ void ExamineManager::ResumePlay() {
     StopRoutines();
     if (isReading) SetReading(false);
     ShowPointer(false);
-    ShowTouchButtons(false, false);
+    HideOrShowMobileCloseUseButtons(false, false);
     if (examineLight) examineLight->SetEnabled(false);
     if (delay) delay->isEnabled = true;
     if (floatingIcons) floatingIcons->SetAllIconsVisible(true);

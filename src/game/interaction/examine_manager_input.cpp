@@ -137,10 +137,10 @@ void ExamineManager::ShowExamineUI() const {
         const bool takes = second.item ? item.ItemType != InteractiveItem::Type::OnlyExamine : CanTake();
         gameManager->ShowExamineSprites({.use = takes, .rotate = rotates, .showCursor = item.enableCursor});
     }
-    ShowTouchButtons(true, isPaper || CanTake());
+    HideOrShowMobileCloseUseButtons(true, isPaper || CanTake());
 }
 
-void ExamineManager::ShowTouchButtons(bool close, bool use) const {
+void ExamineManager::HideOrShowMobileCloseUseButtons(bool close, bool use) const {
     if (!input->mobileInput) return;
     ShowButton(input->CloseExamine, close);
     ShowButton(input->Use, use);

@@ -72,6 +72,8 @@ void InteractiveItem::Describe(engine::Type<InteractiveItem>& type) {
     type.Operation("EnableObject", &InteractiveItem::EnableObject);
     type.Operation("ShowHideColliders", &InteractiveItem::ShowHideColliders);
     type.Operation("UpdateLocalization", &InteractiveItem::UpdateLocalization);
+    type.Operation("DelayBeforeTranslation", &InteractiveItem::DelayBeforeTranslation);
+    type.Operation("CreateCustomData", &InteractiveItem::CreateCustomData);
 }
 
 void InteractiveItem::OnCreate() {
@@ -112,9 +114,8 @@ void InteractiveItem::UpdateLocalization() {
     TakeDatabaseTitle();
 }
 
-Routine InteractiveItem::DelayBeforeTranslation() {
-    co_await Seconds{1};
-    TakeDatabaseTitle();
+void InteractiveItem::DelayBeforeTranslation() {
+    CallAfter(1, [this] { TakeDatabaseTitle(); });
 }
 
 void InteractiveItem::TakeDatabaseTitle() {
@@ -148,7 +149,9 @@ void InteractiveItem::UseObject() {
 
 void InteractiveItem::RunPickupEvents() const {
     if (const Ref<ItemEvent> event = Find<ItemEvent>()) event->DoEvent();
-    if (const Ref<TriggerObjective> objective = Find<TriggerObjective>()) objective->OnTrigger();
+    const Ref<TriggerObjective> objective = Find<TriggerObjective>();
+    // An item that was dropped has been counted already.
+    if (objective && !(objective->isTriggered && GoesInInventory())) objective->OnTrigger();
     if (const Ref<TriggerEvent> trigger = Find<TriggerEvent>()) trigger->RunTrigger();
 }
 

@@ -67,7 +67,8 @@ public:
     /// Flips the colliders that are used while it is examined.
     void ShowHideColliders();
     void UpdateLocalization();
-    Routine DelayBeforeTranslation();
+    /// Takes its title from the item database again, a second from now.
+    void DelayBeforeTranslation();
 
     void OnContactEnter(const Contact& contact) override;
     Json OnSave() override;

@@ -192,8 +192,6 @@ public:
     void StoreSelectedItem();
     /// Rounds come back all together even with `takeBackOneByOne`.
     void TakeBackToInventory(Ref<ContainerItem> row);
-    /// Rounds come back all together even without `all`.
-    void TakeBack(Ref<ContainerItem> row, bool all);
     Ref<ContainerItem> GetContainerItem(int id) const;
     Ref<ContainerItem> SelectedContainerItem() const;
     void DeselectContainerItem();
@@ -201,8 +199,8 @@ public:
     Json GetFixedContainerData() const { return SaveContents(FixedContainerData); }
     /// The "inventoryData" of a saved game.
     Json SaveState() const;
-    /// After the start hooks.
-    void RestoreState(const SavedBlock& block);
+    /// After the start hooks. `replace` is for a game saved in this level, which already has the level's starting item.
+    void RestoreState(const SavedBlock& block, bool replace = true);
 
     void UpdateLocalization();
     void OnInputsInitialized(Device device);

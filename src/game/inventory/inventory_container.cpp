@@ -22,6 +22,7 @@ void InventoryContainer::Describe(Type<InventoryContainer>& type) {
     type.Operation("UseObject", &InventoryContainer::UseObject);
     type.Operation("GetContainerCount", &InventoryContainer::GetContainerCount);
     type.Operation("ContainsItemID", &InventoryContainer::ContainsItemID);
+    type.Operation("GetSelectedItem", &InventoryContainer::GetSelectedItem);
     type.Operation("IsSelecting", &InventoryContainer::IsSelecting);
 }
 

@@ -149,6 +149,7 @@ void Inventory::DescribeOperations(Type<Inventory>& type) {
     type.Operation("UseSelectedItem", &Inventory::UseSelectedItem);
     type.Operation("TriggerItemAction", &Inventory::TriggerItemAction);
     type.Operation("CombineItem", &Inventory::CombineItem);
+    type.Operation("CombineWith", &Inventory::CombineWith);
     type.Operation("IsCombineSlot", &Inventory::IsCombineSlot);
     type.Operation("DropItemGround", &Inventory::DropItemGround);
     type.Operation("ExamineItem", &Inventory::ExamineItem);
@@ -157,6 +158,7 @@ void Inventory::DescribeOperations(Type<Inventory>& type) {
     type.Operation("OptionsFor", &Inventory::OptionsFor);
     type.Operation("ResetInventory", &Inventory::ResetInventory);
     type.Operation("ResetSlotProperties", &Inventory::ResetSlotProperties);
+    type.Operation("SetSlotsState", &Inventory::SetSlotsState);
     type.Operation("Deselect", &Inventory::Deselect);
     type.Operation("GetCloseSlot", &Inventory::GetCloseSlot);
     type.Operation("GetSlotWitItem", &Inventory::GetSlotWitItem);

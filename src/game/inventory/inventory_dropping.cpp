@@ -56,14 +56,12 @@ Ref<InteractiveItem> SpawnPickup(const Asset<Template>& original, const Item& it
     return pickup;
 }
 
-Ref<InteractiveItem> DropSingle(const InventoryItemData& stack, const SceneObject& place) {
-    Ref<InteractiveItem> pickup = FindOrigin(stack);
-    if (pickup) {
-        pickup->Object().SetPosition(place.Position());
-        pickup->Object().SetRotation(place.Rotation());
-    } else {
-        pickup = SpawnPickup(stack.item.dropObject, stack.item, place);
+Ref<InteractiveItem> DropSingle(const InventoryItemData& stack, Ref<InteractiveItem> origin, const SceneObject& place) {
+    if (origin) {
+        origin->Object().SetPosition(place.Position());
+        origin->Object().SetRotation(place.Rotation());
     }
+    const Ref<InteractiveItem> pickup = origin ? origin : SpawnPickup(stack.item.dropObject, stack.item, place);
     if (pickup) ApplyPicture(pickup->Object(), stack.customData);
     return pickup;
 }
@@ -71,9 +69,6 @@ Ref<InteractiveItem> DropSingle(const InventoryItemData& stack, const SceneObjec
 Ref<InteractiveItem> DropSack(const InventoryItemData& stack, const SceneObject& place) {
     const Ref<InteractiveItem> sack = SpawnPickup(stack.item.packDropObject, stack.item, place);
     if (!sack) return {};
-    if (const Ref<InteractiveItem> origin = FindOrigin(stack); origin && !IsPartOfScene(origin->Object())) {
-        SaveGameHandler::Instance()->RemoveSaveableObject(origin->Object(), /*destroy=*/true, /*forceDestroy=*/true);
-    }
     const std::string label = ReplaceAll(Translate("SackOf", "Sack of {0}"), "{0}", stack.item.Title);
     if (sack->examineName.empty()) sack->examineName = label;
     if (sack->messageType != InteractiveItem::MessageType::None && sack->itemMessage.empty()) sack->itemMessage = label;
@@ -88,13 +83,16 @@ void Inventory::DropItemGround() {
     const Ref<InventoryItemData> stack = GetSlotItemData(selectedSlotID);
     if (!stack) return;
     const SceneObject& place = *scriptManager->GetScript<PlayerFunctions>()->inventoryDropPos;
+    Ref<InteractiveItem> origin = FindOrigin(*stack);
+    // A spawned object left the saved game when it was picked up, so the item would be lost with it.
+    if (origin && !IsPartOfScene(origin->Object())) std::exchange(origin, nullptr)->Object().Destroy();
     const bool single = stack->itemAmount < 2 || stack->item.itemType == ItemType::Weapon;
-    const Ref<InteractiveItem> pickup = single ? DropSingle(*stack, place) : DropSack(*stack, place);
+    const Ref<InteractiveItem> pickup = single ? DropSingle(*stack, origin, place) : DropSack(*stack, place);
     if (!pickup) return;
 
     if (stack->item.IsHoldable() && IsInHands(stack->item)) itemSwitcher->DisableItems();
     pickup->EnableObject();
-    if (!IsPartOfScene(pickup->Object())) pickup->disableType = InteractiveItem::DisableType::Destroy;
+    if (pickup != origin) pickup->disableType = InteractiveItem::DisableType::Destroy;
     pickup->customData = stack->customData;
     pickup->pickupAmount = stack->itemAmount;
     Toss(pickup->Object());

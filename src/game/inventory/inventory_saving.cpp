@@ -40,10 +40,11 @@ Json Inventory::SaveState() const {
     return block;
 }
 
-void Inventory::RestoreState(const SavedBlock& block) {
+void Inventory::RestoreState(const SavedBlock& block, bool replace) {
     if (!inventoryDatabase) return;
     ExpandSlots(block.GetInRange("inv_slots_count", 0, largestSlotCount).value_or(0) - slotAmount);
 
+    while (replace && AnyInventroy()) RemoveSlotItem(GetSlotWitItem(), /*all=*/true);
     const SavedBlock slots = block["slotsData"];
     for (const auto& [key, value] : slots.Members()) {
         if (value.AsText() != emptySlot) RestoreSlot(slots, key);

@@ -112,7 +112,7 @@ void ObjectiveManager::AddObjectives(const std::vector<int>& objectivesID, float
     for (const int id : ReturnNonExistObjectives(objectivesID)) {
         ObjectiveModel* model = FindObjective(id);
         if (!model || model->isCompleted) continue;
-        Activate(*model);
+        AddObjectiveModel(*model);
         added.push_back(model->ShownText());
     }
     if (added.empty()) return;
@@ -125,7 +125,7 @@ std::string ObjectiveManager::SeveralObjectivesText() const {
     return withControl.empty() ? multipleObjectivesText : withControl;
 }
 
-void ObjectiveManager::Activate(ObjectiveModel& model) {
+void ObjectiveManager::AddObjectiveModel(ObjectiveModel& model) {
     if (!ContainsObjective(model.identifier)) activeObjectives.push_back(&model);
     if (!model.isCompleted && !model.objective) {
         model.objective = Instantiate(ObjectivePrefab, {.parent = ObjectivesUI});

@@ -76,7 +76,7 @@ private:
     void OnCreate() override;
 
     ObjectiveModel* FindObjective(int ID);
-    void Activate(ObjectiveModel& model);
+    void AddObjectiveModel(ObjectiveModel& model);
     /// Returns whether this was its last step.
     static bool Advance(ObjectiveModel& model);
     static void RefreshEntry(ObjectiveModel& model);

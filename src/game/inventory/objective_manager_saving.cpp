@@ -28,7 +28,7 @@ void ObjectiveManager::RestoreState(const SavedBlock& block) {
     }
     const SavedBlock active = block["activeObjectives"];
     for (const Json::Member& member : active.Members()) {
-        if (ObjectiveModel* model = RestoreProgress(active, member.key)) Activate(*model);
+        if (ObjectiveModel* model = RestoreProgress(active, member.key)) AddObjectiveModel(*model);
     }
 }
 

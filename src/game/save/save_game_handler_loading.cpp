@@ -78,7 +78,7 @@ void SaveGameHandler::LoadSerializedData(const SavedBlock& save, bool loadWhole)
     const auto attempt = [this](const auto& step) { World::Get().Guard(*this, step); };
     attempt([&] { RestorePlayer(save["playerData"], loadWhole); });
     attempt([&] { RestoreHeldItems(save["itemSwitcherData"]); });
-    attempt([&] { inventory->RestoreState(save["inventoryData"]); });
+    attempt([&] { inventory->RestoreState(save["inventoryData"], loadWhole); });
     attempt([&] { objectives->RestoreState(save["objectivesData"]); });
     if (!loadWhole) return;
 

@@ -23,6 +23,7 @@ TEST_F(InventorySaving, TheBlockKeepsItsLayoutAndComesBackWhole) {
     EXPECT_EQ(saved["fixedContainerData"]["19"]["item_amount"], Json(1));
 
     Reenter();
+    inventory->AddItem(bandage, 1);  // As a level's starting item is, before the restore.
     inventory->RestoreState(SavedBlock(saved, "test"));
     EXPECT_EQ(inventory->SaveState().Print(), saved.Print());
     EXPECT_EQ(inventory->FixedContainerData.size(), 2u);
