@@ -43,7 +43,11 @@ void TriggerHint::OnTriggerEnter(Collider& other) {
     if (!input.inputsLoaded) return;
 
     if (Hint.find('{') != Hint.npos && Hint.find('}') != Hint.npos) {
-        Hint = Tools::ReplacePart(Hint, '{', '}', input.ControlOf(Tools::GetBetween(Hint, '{', '}')).Control);
+        const std::string action = Tools::GetBetween(Hint, '{', '}');
+        // A touch screen has no keys to name: its buttons go by their actions, and some actions have none.
+        if (input.mobileInput && !input.MobileButtonOf(action)) return;
+        const std::string control = input.mobileInput ? Translate(action, action) : input.ControlOf(action).Control;
+        Hint = Tools::ReplacePart(Hint, '{', '}', control);
     }
     if (ShowAfter <= 0) return Show();
     if (!timedShow.IsRunning()) timedShow = Start(ShowLater());
