@@ -102,7 +102,8 @@ Vec2 Hands::FreeLookPoint() const {
     if (!input->touchField) throw Unmet("there is no look area");
     const SceneObject& area = input->touchField->Object();
     Ui::Get().LayOut();
-    for (const Vec2& place : {Vec2(0.5f, 0.5f), Vec2(0.3f, 0.6f), Vec2(0.3f, 0.3f), Vec2(0.7f, 0.7f)}) {
+    // The middle comes last, since a finger that lands there presses whatever key is under the crosshair.
+    for (const Vec2& place : {Vec2(0.3f, 0.6f), Vec2(0.7f, 0.7f), Vec2(0.3f, 0.3f), Vec2(0.5f, 0.5f)}) {
         const Vec2 point = area.Find<UiRect>()->ScreenBox().At(place);
         if (Ui::Get().HitTest(point) == &area) return point;
     }
