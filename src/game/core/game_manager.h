@@ -210,7 +210,7 @@ private:
     bool OnTouch() const;
     Notification& AddNotification(std::string_view message, Asset<Texture> icon);
     void CapNotifications();
-    void ShowPlainHint(std::string_view hint, float time) { ShowHint(hint, time); }
+    void ShowAuthoredHint(std::string_view hint, float time, const std::optional<std::vector<MessageTip>>& tips);
     void ClearTips();
     Routine ShowSaveToast();
 

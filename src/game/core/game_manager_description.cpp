@@ -75,6 +75,11 @@ void Duskard_GameManager::DescribeState(Type<Duskard_GameManager>& type) {
     type.State("isGamepad", &Duskard_GameManager::isGamepad);
     type.State("playerLocked", &Duskard_GameManager::playerLocked);
     type.State("antiSpam", &Duskard_GameManager::antiSpam);
+    type.State("UseKey", &Duskard_GameManager::UseKey);
+    type.State("GrabKey", &Duskard_GameManager::GrabKey);
+    type.State("ThrowKey", &Duskard_GameManager::ThrowKey);
+    type.State("RotateKey", &Duskard_GameManager::RotateKey);
+    type.State("CursorKey", &Duskard_GameManager::CursorKey);
     type.State("Notifications", &Duskard_GameManager::Notifications);
     type.State("PickupMessages", &Duskard_GameManager::PickupMessages);
 }
@@ -90,6 +95,9 @@ void Duskard_GameManager::DescribeOperations(Type<Duskard_GameManager>& type) {
     type.Operation("UIPreventOverlap", &Duskard_GameManager::UIPreventOverlap);
     type.Operation("MobilePause", &Duskard_GameManager::MobilePause);
     type.Operation("MobileInventory", &Duskard_GameManager::MobileInventory);
+    type.Operation("ShowInteractSprite", &Duskard_GameManager::ShowInteractSprite);
+    type.Operation("ShowPaperExamineSprites", &Duskard_GameManager::ShowPaperExamineSprites);
+    type.Operation("GetKeySprite", &Duskard_GameManager::GetKeySprite);
     type.Operation("ShowInteractInfo", &Duskard_GameManager::ShowInteractInfo);
     type.Operation("HideSprites", &Duskard_GameManager::HideSprites);
     type.Operation("ShowGrabSprites", &Duskard_GameManager::ShowGrabSprites);
@@ -97,7 +105,7 @@ void Duskard_GameManager::DescribeOperations(Type<Duskard_GameManager>& type) {
     type.Operation("AddPickupMessage", &Duskard_GameManager::AddPickupMessage);
     type.Operation("AddSingleMessage", &Duskard_GameManager::AddSingleMessage);
     type.Operation("WarningMessage", &Duskard_GameManager::WarningMessage);
-    type.Operation("ShowHint", &Duskard_GameManager::ShowPlainHint);
+    type.Operation("ShowHint", &Duskard_GameManager::ShowAuthoredHint);
     type.Operation("ShowExamineText", &Duskard_GameManager::ShowExamineText);
     type.Operation("HideExamine", &Duskard_GameManager::HideExamine);
     type.Operation("ShowLightPercentagle", &Duskard_GameManager::ShowLightPercentagle);

@@ -109,6 +109,11 @@ void Duskard_GameManager::ShowHint(std::string_view hint, float time, std::span<
     isExamining = false;
 }
 
+void Duskard_GameManager::ShowAuthoredHint(std::string_view hint, float time,
+                                           const std::optional<std::vector<MessageTip>>& tips) {
+    ShowHint(hint, time, tips.value_or(std::vector<MessageTip>{}));
+}
+
 void Duskard_GameManager::ClearTips() {
     for (const Ref<SceneObject> row : std::exchange(PickupMessages, {})) {
         if (row) row->Destroy();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/key.h"
+#include "game/prelude.h"
 
 /// A keyboard key or a mouse button.
 using KeyMouse = engine::Key;
@@ -39,6 +40,8 @@ enum class ControlDevice { Keyboard, Mouse, Gamepad, Mobile };
 struct CrossPlatformControl {
     ControlDevice DeviceType = ControlDevice::Keyboard;
     std::string Control;  ///< The name of a `KeyMouse` or `CrossGamepadControl`; empty for none.
+
+    static void Describe(Type<CrossPlatformControl>& type);
 };
 
 }  // namespace Vantor::CrossPlatform::Input

@@ -61,6 +61,21 @@ void CrossPlatformInput::Describe(Type<CrossPlatformInput>& type) {
     type.State("unsavedChanges", &CrossPlatformInput::unsavedChanges);
     type.State("error", &CrossPlatformInput::error);
     type.State("touchOnScreen", &CrossPlatformInput::touchOnScreen);
+    DescribeOperations(type);
+    type.AfterRead(&CrossPlatformInput::FollowPlatform);
+}
+
+void CrossPlatformInput::DescribeOperations(Type<CrossPlatformInput>& type) {
+    type.Operation("GetInput", &CrossPlatformInput::GetInput<bool>);
+    type.Operation("IsControlExist",
+                   static_cast<bool (CrossPlatformInput::*)(KeyMouse) const>(&CrossPlatformInput::IsControlExist));
+    type.Operation("ControlOf", &CrossPlatformInput::ControlOf);
+    type.Operation("IsControlPressed", &CrossPlatformInput::IsControlPressed);
+    type.Operation("GetPressedKey", &CrossPlatformInput::GetPressedKey);
+    type.Operation("GetMouseDelta", &CrossPlatformInput::GetMouseDelta);
+    type.Operation("GetMouseScroll", &CrossPlatformInput::GetMouseScroll);
+    type.Operation("GetMousePosition", &CrossPlatformInput::GetMousePosition);
+    type.Operation("GetMouseInput", &CrossPlatformInput::GetMouseInput);
     type.Operation("ActionExist", &CrossPlatformInput::ActionExist);
     type.Operation("AnyControlPressed", &CrossPlatformInput::AnyControlPressed);
     type.Operation("GetCurrentPlatform", &CrossPlatformInput::GetCurrentPlatform);
@@ -72,7 +87,10 @@ void CrossPlatformInput::Describe(Type<CrossPlatformInput>& type) {
     type.Operation("AcceptRebind", &CrossPlatformInput::AcceptRebind);
     type.Operation("CancelRebindManually", &CrossPlatformInput::CancelRebindManually);
     type.Operation("CycleGamepadScheme", &CrossPlatformInput::CycleGamepadScheme);
-    type.AfterRead(&CrossPlatformInput::FollowPlatform);
+    type.Operation("SerializeNewControls", &CrossPlatformInput::SaveWithoutWaiting);
+    type.Operation("HideMobileButtonsAndSetInputSystem", &CrossPlatformInput::HideMobileButtonsAndSetInputSystem);
+    type.Operation("HideRightMobileButtons", &CrossPlatformInput::HideRightMobileButtons);
+    type.Operation("ShowRightMobileButtons", &CrossPlatformInput::ShowRightMobileButtons);
 }
 
 /// While loading, because other components ask from their creation hooks.

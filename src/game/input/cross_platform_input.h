@@ -151,6 +151,7 @@ public:
     const NestedGamepadControls* GamepadAll() const;
 
 private:
+    static void DescribeOperations(Type<CrossPlatformInput>& type);
     void FollowPlatform();
     void OnStart() override;
     Routine StartUp();
@@ -163,6 +164,7 @@ private:
     Result<std::string> UpdateLoadedInputXML(int presetIndex) const;
     Task<Result<>> WriteXmlInputs(std::string xml);
     Routine SaveBindings();
+    void SaveWithoutWaiting() { SerializeNewControls(); }
     Routine ControlUpdate();
 
     bool IsListening(std::string_view actionName) const;

@@ -40,6 +40,7 @@ void CandleItem::Describe(Type<CandleItem>& type) {
     type.Field("maxScale", &CandleItem::maxScale);
     type.Field("minScale", &CandleItem::minScale);
     type.Field("isSelected", &CandleItem::isSelected);
+    type.State("IsBlocked", &CandleItem::IsBlocked);
     type.Operation("OnGetValue", &CandleItem::OnGetValue);
     type.Operation("OnSetValue", &CandleItem::OnSetValue);
     type.Operation("BlowOut_Event", &CandleItem::BlowOut_Event);
@@ -136,6 +137,10 @@ Routine CandleItem::Burn() {
 void CandleItem::BlowOut_Event() {
     PlayAt(BlowOut, ScriptManager::Instance()->MainCamera->Position(), blowOutVolume);
     SetLit(false);
+    GiveBack();
+}
+
+void CandleItem::GiveBack() {
     if (!blowOutKeepCandle || CandleLength() <= scaleKeepCandle || !inventory->CheckInventorySpace()) return;
     inventory->AddItem(InventoryID, 1, CustomItemData({{CustomItemData::valueKey, OnGetValue()}}));
 }

@@ -37,6 +37,8 @@ public:
     void OnSwitcherDeselect() override;
     void OnSwitcherActivate() override;
     void OnSwitcherDeactivate() override;
+    /// It has already left the inventory.
+    void OnSwitcherCancel() override { GiveBack(); }
 
     /// The percentage that is left.
     std::string OnGetValue() override;
@@ -61,6 +63,7 @@ private:
     void Show();
     void SetLit(bool lit);
     void EmptyHands() const;
+    void GiveBack();
     bool IsAtRest() const;
     float CandleLength() const { return Candle->LocalScale().y; }
     void SetCandleLength(float length);

@@ -99,7 +99,7 @@ Routine FlashlightItem::Draw() {
 }
 
 void FlashlightItem::OnSwitcherDeselect() {
-    if (!clips->IsPlaying() && isSelected && FlashlightGO->IsActiveSelf() && !isReloading) handling = Start(PutAway());
+    if (IsSteady() && !clips->IsPlaying()) handling = Start(PutAway());
 }
 
 Routine FlashlightItem::PutAway() {
@@ -134,7 +134,7 @@ void FlashlightItem::HideBar() {
 }
 
 bool FlashlightItem::AcceptsBattery() const {
-    return isSelected && !isReloading && !handling.IsRunning() && batteryPercentage < canReloadPercent;
+    return IsSteady() && batteryPercentage < canReloadPercent;
 }
 
 void FlashlightItem::Reload() {

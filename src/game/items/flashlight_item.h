@@ -59,6 +59,7 @@ private:
     void HideBar();
     void Switch(bool on);
     void Dim();
+    bool IsSteady() const { return isSelected && !isReloading && !handling.IsRunning(); }
     bool AcceptsBattery() const;
     bool ShowsCharge() const { return !InfiniteBattery && !useCommonItem; }
 

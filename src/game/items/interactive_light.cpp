@@ -24,6 +24,7 @@ void InteractiveLight::Describe(Type<InteractiveLight>& type) {
     type.Field("SwitchOff", &InteractiveLight::SwitchOff);
     type.Field("volume", &InteractiveLight::volume);
     type.State("isPoweredOn", &InteractiveLight::isPoweredOn);
+    type.State("defaultPower", &InteractiveLight::defaultPower);
     type.Operation("UseObject", &InteractiveLight::UseObject);
     type.Operation("SwitchLight", &InteractiveLight::SwitchLight);
     type.Operation("ToNormalType", &InteractiveLight::ToNormalType);

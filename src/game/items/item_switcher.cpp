@@ -69,15 +69,24 @@ void ItemSwitcher::OnStart() {
 void ItemSwitcher::SelectSwitcherItem(int itemID) {
     if (IsBusy() || !CheckID(itemID)) return;
     if (itemID == currentItem) return DeselectItems();
-    change.Stop();
+    StopChange();
     if (IsItemsDeactivated()) return Draw(itemID);
     if (Held()) change = Start(Switch(itemID));
 }
 
 Routine ItemSwitcher::Switch(int switchID) {
-    Held()->OnSwitcherDeselect();
-    while (IsShown(GetCurrentItem())) co_await NextFrame{};
-    Draw(switchID);
+    newItem = switchID;
+    // An item that is busy refuses, so it is asked until it goes.
+    while (IsShown(GetCurrentItem())) {
+        Held()->OnSwitcherDeselect();
+        co_await NextFrame{};
+    }
+    Draw(std::exchange(newItem, none));
+}
+
+void ItemSwitcher::StopChange() {
+    change.Stop();
+    if (const Ref<SwitcherBehaviour> waiting = BehaviourOf(std::exchange(newItem, none))) waiting->OnSwitcherCancel();
 }
 
 void ItemSwitcher::Draw(int switchID) {
@@ -88,7 +97,7 @@ void ItemSwitcher::Draw(int switchID) {
 void ItemSwitcher::DeselectItems() {
     if (!Held()) return;
     Held()->OnSwitcherDeselect();
-    change.Stop();
+    StopChange();
     change = Start(PutAway());
 }
 
@@ -99,7 +108,7 @@ Routine ItemSwitcher::PutAway() {
 
 void ItemSwitcher::DisableItems() {
     // A switch that was waiting for these hands to empty would fill them again.
-    change.Stop();
+    StopChange();
     if (Held()) Held()->OnSwitcherDeactivate();
     currentItem = none;
 }
@@ -143,8 +152,8 @@ bool ItemSwitcher::CheckID(int switchID) const {
     return false;
 }
 
-Ref<SwitcherBehaviour> ItemSwitcher::Held() const {
-    const Ref<SceneObject> item = GetCurrentItem();
+Ref<SwitcherBehaviour> ItemSwitcher::BehaviourOf(int switchID) const {
+    const Ref<SceneObject> item = GetItem(switchID);
     return item ? item->Find<SwitcherBehaviour>() : nullptr;
 }
 

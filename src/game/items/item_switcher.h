@@ -58,10 +58,12 @@ private:
     void OnFrame() override;
 
     bool CheckID(int switchID) const;
-    Ref<SwitcherBehaviour> Held() const;
+    Ref<SwitcherBehaviour> BehaviourOf(int switchID) const;
+    Ref<SwitcherBehaviour> Held() const { return BehaviourOf(currentItem); }
     void Draw(int switchID);
     Routine Switch(int switchID);
     Routine PutAway();
+    void StopChange();
     void Lower(bool lowered);
     void WatchWalls();
     void FollowWheel();
@@ -73,6 +75,7 @@ private:
     Ref<ExamineManager> examine;
     Ref<DragRigidbody> drag;
     RoutineHandle change;  ///< The running switch or put-away.
+    int newItem = none;    ///< What that switch leads to.
     bool hideWeapon = false;
     bool handsFreed = false;
     float wheelWait = 0;  ///< Seconds for which the wheel still belongs to the prop last carried.

@@ -48,6 +48,8 @@ void LanternItem::Describe(Type<LanternItem>& type) {
     type.Field("ReloadVolume", &LanternItem::ReloadVolume);
     type.State("CanReload", &LanternItem::CanReload);
     type.State("isSelected", &LanternItem::isSelected);
+    type.State("isSelecting", &LanternItem::isSelecting);
+    type.State("isReloading", [](const LanternItem& lantern) { return lantern.refill.IsRunning(); });
     type.Operation("Reload", &LanternItem::Reload);
 }
 
@@ -108,7 +110,7 @@ void LanternItem::SetIntensity(float intensity) {
 }
 
 void LanternItem::OnSwitcherSelect() {
-    if (!isSelected && !isSelecting && !clips->IsPlaying()) handling = Start(Draw());
+    if (!isSelected && !isSelecting && !clips->IsPlaying()) Start(Draw());
 }
 
 Routine LanternItem::Draw() {
@@ -122,10 +124,10 @@ Routine LanternItem::Draw() {
 }
 
 void LanternItem::OnSwitcherDeselect() {
-    if ((!isSelected && !isSelecting) || clips->IsPlaying() || refill.IsRunning()) return;
+    if ((!isSelected && !isSelecting) || clips->IsPlaying() || refill.IsRunning() || putAway.IsRunning()) return;
     if (IsSteady()) oldIntensity = LanternLight->intensity;
     StopRoutines();
-    handling = Start(PutAway());
+    putAway = Start(PutAway());
 }
 
 Routine LanternItem::PutAway() {
@@ -199,9 +201,12 @@ void LanternItem::PlaySound(const Asset<AudioClip>& clip, float volume) const {
 }
 
 Json LanternItem::OnSave() {
-    const float intensity = IsSteady() ? LanternLight->intensity : oldIntensity;
-    return Json::Object(
-        {{"lightPercentage", oilPercentage}, {"lightIntensity", intensity}, {"flameAlpha", FlameTint.a}});
+    const auto block = [this](float oil, float intensity) {
+        return Json::Object({{"lightPercentage", oil}, {"lightIntensity", intensity}, {"flameAlpha", FlameTint.a}});
+    };
+    // The oil that is going in has already left the inventory.
+    if (refill.IsRunning()) return block(defaultOilPercentagle, fullIntnesity);
+    return block(oilPercentage, IsSteady() ? LanternLight->intensity : oldIntensity);
 }
 
 void LanternItem::OnLoad(const SavedBlock& block) {

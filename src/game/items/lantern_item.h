@@ -74,13 +74,13 @@ private:
     void StepDown();
     void Fill();
     void PlaySound(const Asset<AudioClip>& clip, float volume) const;
-    bool IsSteady() const { return isSelected && !handling.IsRunning(); }
+    bool IsSteady() const { return isSelected && !putAway.IsRunning(); }
     bool AcceptsOil() const { return IsSteady() && !refill.IsRunning() && oilPercentage < canReloadPercent; }
 
     Ref<Duskard_GameManager> gameManager;
     Ref<ClipPlayer> clips;
     Ref<MeshView> flame;
-    RoutineHandle handling;  ///< Drawing it or putting it away.
+    RoutineHandle putAway;
     RoutineHandle refill;
     RoutineHandle step;
     bool isSelected = false;

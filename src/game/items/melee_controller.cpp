@@ -136,7 +136,7 @@ Routine MeleeController::Draw() {
 }
 
 void MeleeController::OnSwitcherDeselect() {
-    if (!clips->IsPlaying() && isSelected) Start(PutAway());
+    if (!clips->IsPlaying() && isSelected && !isHideAnim) Start(PutAway());
 }
 
 Routine MeleeController::PutAway() {

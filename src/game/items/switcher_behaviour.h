@@ -16,6 +16,8 @@ public:
     virtual void OnSwitcherActivate() = 0;
     /// Hides it at once.
     virtual void OnSwitcherDeactivate() = 0;
+    /// It was waiting for the hands to empty, and will not be drawn after all.
+    virtual void OnSwitcherCancel() {}
     /// Every frame that it is held.
     virtual void OnSwitcherDisable(bool /*isGrabbed*/) {}
     /// It is lowered, before a wall or to free the hands, or raised again.

@@ -65,6 +65,8 @@ void WeaponController::Describe(Type<WeaponController>& type) {
     type.State("isSelected", &WeaponController::isSelected);
     type.State("isReloading", &WeaponController::isReloading);
     type.State("isAiming", &WeaponController::isAiming);
+    type.State("zoomControl", &WeaponController::zoomControl);
+    type.State("wallHit", &WeaponController::wallHit);
     type.State("uiShown", &WeaponController::uiShown);
     type.Operation("MobileZoom", &WeaponController::MobileZoom);
     type.Operation("ShowZoomFire", &WeaponController::ShowZoomFire);
@@ -105,7 +107,8 @@ void WeaponController::OnFrame() {
 void WeaponController::ReadInput() {
     constexpr float conflictHoldTime = 0.3f;
     fireControl = input->GetInput<bool>("Fire");
-    if (input->GetActionPressedOnce(*this, "Zoom")) zoomControl = !zoomControl;
+    // Or zooming with empty hands would decide whether every weapon is drawn aimed.
+    if (input->GetActionPressedOnce(*this, "Zoom") && weaponRoot->IsActiveSelf()) zoomControl = !zoomControl;
 
     const bool examinable = scriptManager->IsExamineRaycast || scriptManager->IsGrabRaycast;
     if (examinable && input->IsControlsSame("Reload", "Examine")) {

@@ -83,6 +83,11 @@ void PlayerController::Describe(Type<PlayerController>& type) {
     type.State("shakeCamera", &PlayerController::shakeCamera);
     type.State("velMagnitude", &PlayerController::velMagnitude);
     type.State("movementSpeed", &PlayerController::movementSpeed);
+    type.State("isGrounded", &PlayerController::isGrounded);
+    type.State("isFalling", &PlayerController::isFalling);
+    type.State("antiSpam", &PlayerController::antiSpam);
+    type.State("inputX", &PlayerController::inputX);
+    type.State("inputY", &PlayerController::inputY);
     type.Operation("SetPlayerState", &PlayerController::SetPlayerState);
     type.Operation("MultiplyMovementSpeed", &PlayerController::MultiplyMovementSpeed);
     type.Operation("IsGrounded", &PlayerController::IsGrounded);

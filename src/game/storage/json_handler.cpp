@@ -9,6 +9,10 @@ void JsonHandler::Describe(Type<JsonHandler>& type) {
     type.Field("debugMode", &JsonHandler::debugMode);
     type.Field("enableSaveSpinner", &JsonHandler::enableSaveSpinner);
     type.Operation("FileExist", &JsonHandler::FileExist);
+    type.Operation("GetCurrentPath", &JsonHandler::GetCurrentPath);
+    type.Operation("JsonOut", &JsonHandler::JsonOut);
+    type.Operation("SerializedJsonOut", &JsonHandler::SerializedJsonOut);
+    type.Operation("ClearArray", &JsonHandler::ClearArray);
     type.AfterRead(&JsonHandler::MakeManager);
 }
 

@@ -1,10 +1,13 @@
 #include "engine/input/devices.h"
+#include "engine/physics/body.h"
+#include "engine/physics/hinge.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_view.h"
 #include "game/core/script_manager.h"
 #include "game/inventory/inventory.h"
 #include "game/items/flashlight_item.h"
 #include "game/items/item_switcher.h"
+#include "game/items/lantern_item.h"
 #include "game/items/weapon_controller.h"
 #include "support/game_test.h"
 
@@ -128,6 +131,49 @@ TEST_F(HeldItems, AimingSettlesAtAnyFrameRate) {
             EXPECT_LT(Distance(Model(pistol).LocalPosition(), place), 0.001f) << rate;
         }
     }
+}
+
+TEST_F(HeldItems, ACandleThatHasLeftItsSlotIsDrawnOnceTheHandsAreFreeOrElseGoesBack) {
+    constexpr int candleItem = 7;
+    EnterSandbox();
+    Inventory& inventory = *Inventory::Instance();
+    inventory.AddItem(candleItem, 1);
+    for (const bool changesMind : {true, false}) {
+        switcher->DisableItems();
+        switcher->SelectSwitcherItem(flashlight);
+        RunFrames(2);
+        inventory.UseItem(0);
+        if (changesMind) switcher->SelectSwitcherItem(axe);
+        RunSeconds(3);
+        EXPECT_EQ(switcher->currentItem, changesMind ? axe : candle);
+        EXPECT_EQ(inventory.CheckItemInventory(candleItem), changesMind);
+    }
+}
+
+TEST_F(HeldItems, AHingedLanternIsHungAsAtFirstAndItsLimitsAreLoweredOnce) {
+    EnterSandbox();
+    LanternItem& item = *FindInScene<LanternItem>();
+    SceneObject& hung = CreateObject("Hung");
+    hung.SetParent(Model(lantern));
+    hung.Add<Body>();
+    item.useHingeJoint = true;
+    item.secondDrawDiff = 5;
+    item.hingeLantern = hung.Add<Hinge>();
+    for (const float lowest : {0, -5, -5}) {
+        switcher->ActivateItem(lantern);
+        EXPECT_EQ(item.hingeLantern->GetLimits().min, lowest);
+        EXPECT_LT(Angle(hung.LocalRotation() * axis::forward, axis::forward), 0.1f);
+        hung.SetLocalEulerAngles({0, 30, 0});
+    }
+}
+
+TEST_F(HeldItems, ASaveDuringARefillKeepsTheOil) {
+    EnterSandbox();
+    switcher->ActivateItem(lantern);
+    LanternItem& item = *FindInScene<LanternItem>();
+    item.oilPercentage = 10;
+    item.Reload();
+    EXPECT_EQ(item.OnSave()["lightPercentage"], Json(100.f));
 }
 
 TEST_F(HeldItems, ASecondBatteryIsRefusedWhileTheFirstGoesIn) {

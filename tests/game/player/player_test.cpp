@@ -1,8 +1,11 @@
 #include "engine/animation/clip_player.h"
+#include "engine/audio/sound_source.h"
 #include "engine/input/devices.h"
 #include "game/core/game_manager.h"
+#include "game/input/touch_controls.h"
 #include "game/player/body_animator.h"
 #include "game/player/camera_shaker.h"
+#include "game/player/footsteps_controller.h"
 #include "game/player/heal.h"
 #include "game/player/health_manager.h"
 #include "game/player/mouse_look.h"
@@ -99,6 +102,28 @@ TEST_F(Player, AViewLockedInMidTurnStops) {
     look.LockLook(true);
     RunFrames(5);
     EXPECT_NEAR(look.rotationX, 10, 0.01f);
+}
+
+TEST_F(Player, StepsLeftToAnimationEventsComeOnlyFromThem) {
+    FootstepsController& steps = At<FootstepsController>("Player");
+    steps.eventBasedFootsteps = true;
+    Devices::Get().SetKey(Key::W, true);
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        ASSERT_FALSE(steps.footstepsAudio->IsPlaying());
+    }
+    steps.PlayFootstep();
+    EXPECT_TRUE(steps.footstepsAudio->IsPlaying());
+}
+
+TEST_F(Player, TheSmallRigPartsFollowTheirInputs) {
+    OpenScene(R"([{"name": "Area", "components": {"FixedTouchField": {"enabled": false}}},
+        {"name": "Head", "position": [1, 2, 3], "components": {"TouchLook": {"touchField": "/Area"}}},
+        {"name": "Shadow", "components": {"FollowToObject": {"followingObject": "/Head"}}}])");
+    At<FixedTouchField>("Area").TouchDist = {20, -200};
+    RunFrames();
+    EXPECT_LT(Distance(At("Head").EulerAngles(), Vec3(45, 9, 0)), 0.01f);
+    EXPECT_EQ(At("Shadow").Position(), Vec3(1, 0, 3));
 }
 
 TEST_F(Player, ShakesEndByThemselvesUnlessSustained) {
