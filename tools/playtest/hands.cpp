@@ -47,8 +47,8 @@ Hands::~Hands() {
 
 void Hands::Act(const std::string& action, float seconds) {
     seconds = std::max(seconds, Session::frameTime);
-    if (action == "Movement") {
-        Walk({0, 1});
+    if (action == "Movement" || action == "Backward") {
+        Walk({0, action == "Movement" ? 1 : -1});
         session.RunFor(seconds);
         if (input) Walk({});
     } else if (input->mobileInput) {

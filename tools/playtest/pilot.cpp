@@ -68,10 +68,12 @@ Pilot::Pilot(Session& session) : session(session), hands(session), player(Player
 
 void Pilot::Face(Ref<SceneObject> target) {
     const float start = RealTime();
+    const Vec3 firstPlace = BoundsOf(*target).Center();
     const auto aimed = [&] {
         if (!target || !player) throw Unmet("it has gone");
-        const float tolerance = RealTime() - start < longestTurn / 3 ? aimTolerance : movingAimTolerance;
-        return TurnTowards(BoundsOf(*target).Center() - camera->Position()) < tolerance;
+        const Vec3 place = BoundsOf(*target).Center();
+        const bool moves = Distance(place, firstPlace) > leastProgress || RealTime() - start > longestTurn / 3;
+        return TurnTowards(place - camera->Position()) < (moves ? movingAimTolerance : aimTolerance);
     };
     if (!session.RunUntil(aimed, longestTurn)) throw Unmet("the view does not turn there");
     hands.Look({});

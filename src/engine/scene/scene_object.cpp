@@ -122,7 +122,11 @@ Ref<SceneObject> SceneObject::FindChild(std::string_view path) {
         if (step == "..") {
             object = object->parent;
         } else if (!step.empty() && step != ".") {
-            const auto found = std::ranges::find(object->children, step, &SceneObject::name);
+            const size_t mark = step.find('#');
+            int wanted = mark == step.npos ? 1 : ParseNumber<int>(step.substr(mark + 1)).value_or(0);
+            const auto found = std::ranges::find_if(object->children, [&](const SceneObject* child) {
+                return child->name == step.substr(0, mark) && --wanted == 0;
+            });
             object = found == object->children.end() ? nullptr : *found;
         }
         if (!object) return {};
