@@ -32,6 +32,7 @@ ExitCode Play(const Path& script, const Options& options) {
     AddProbeCommands(commands);
     AddDeviceCommands(commands);
     AddPlayerCommands(commands);
+    AddMonkeyCommand(commands);
 
     std::vector<Line> lines;
     const Line* current = nullptr;

@@ -54,6 +54,7 @@ void AddPictureCommands(Commands& commands);
 void AddProbeCommands(Commands& commands);
 void AddDeviceCommands(Commands& commands);
 void AddPlayerCommands(Commands& commands);
+void AddMonkeyCommand(Commands& commands);
 
 /// Before the first scene opens, since the game looks for its device as it starts.
 void ConnectDevice(Device device);

@@ -47,6 +47,7 @@ void UiRoot::CoverScreen() {
     const Vec2 screen = Window::Get().Size();
     Rect().actualSize = screen / Scale();
     Object().SetPosition(Vec3(screen * Rect().Pivot(), 0));
+    Object().SetRotation({});
     Object().SetLocalScale(Vec3(Scale()));
 }
 

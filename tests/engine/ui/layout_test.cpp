@@ -27,6 +27,12 @@ TEST_F(UiLayoutTest, AnchorsHoldOnEveryScreenAndKeepWhatTheGameMoved) {
     }
 }
 
+TEST_F(UiLayoutTest, ARootFacesTheScreenUnderATurnedParent) {
+    OpenScene(R"([{"name": "Camera", "rotation": [10, 180, 0], "children": [{"name": "Ui", "components": {"UiRoot": {}}}]}])");
+    RunFrames();
+    EXPECT_THAT(At("Camera/Ui").Forward(), IsNear(Vec3(0, 0, 1)));
+}
+
 TEST_F(UiLayoutTest, AnElementStaysWhereItIsPutWhenNewHiddenOrReparented) {
     WriteAsset("icon.json", R"({"components": {"UiRect": {"anchor": "TopLeft"}}})");
     Show(R"([{"name": "Menu", "active": false, "components": {"UiRect": {"anchor": "BottomRight"}}},
