@@ -3,11 +3,12 @@
 #include "engine/base/random.h"
 #include "engine/input/devices.h"
 #include "engine/physics/casts.h"
+#include "engine/render/camera.h"
 #include "engine/scene/project.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_listeners.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_button.h"
 #include "engine/window/window.h"
 #include "game/core/game_manager.h"
 #include "game/inventory/inventory.h"
@@ -26,10 +27,10 @@ namespace {
 constexpr float longestHelplessness = 15;
 
 // What matters most comes more than once.
-constexpr Key keys[] = {Key::W,         Key::W,         Key::A,          Key::S,          Key::D,      Key::E,
-                        Key::E,         Key::E,         Key::F,          Key::F,          Key::C,      Key::V,
-                        Key::Z,         Key::X,         Key::H,          Key::Space,      Key::Tab,    Key::Escape,
-                        Key::LeftShift, Key::Digit1,    Key::Digit2,     Key::Digit3,     Key::Digit4, Key::Enter,
+constexpr Key keys[] = {Key::W,         Key::W,         Key::A,         Key::S,         Key::D,      Key::E,
+                        Key::E,         Key::E,         Key::F,         Key::F,         Key::C,      Key::V,
+                        Key::Z,         Key::X,         Key::H,         Key::Space,     Key::Tab,    Key::Escape,
+                        Key::LeftShift, Key::Digit1,    Key::Digit2,    Key::Digit3,    Key::Digit4, Key::Enter,
                         Key::DownArrow, Key::MouseLeft, Key::MouseLeft, Key::MouseRight};
 
 bool OneIn(int chances) {
@@ -44,7 +45,8 @@ auto AnyOf(const auto& choices) {
 Vec2 AnyScreenPoint() {
     const std::vector<Ref<PressListener>> controls = FindAllInScene<PressListener>();
     if (!controls.empty() && !OneIn(4)) {
-        if (const Ref<UiRect> rect = dynamic_cast<Component&>(*AnyOf(controls)).Find<UiRect>()) return rect->ScreenBox().Center();
+        if (const Ref<UiRect> rect = dynamic_cast<Component&>(*AnyOf(controls)).Find<UiRect>())
+            return rect->ScreenBox().Center();
     }
     return Vec2(RandomFloat(), RandomFloat()) * Window::Get().Size();
 }
@@ -86,10 +88,15 @@ void StandBeforeSomethingUsable(PlayerController& player) {
     look->SetRotation({yaw - ToEuler(look->playerOriginalRotation).y, glm::degrees(std::atan(rise))});
 }
 
-void Meddle(PlayerController& player) {
+void GiveAnyItem() {
     Inventory& inventory = *Inventory::Instance();
+    const Item item = *inventory.GetItem(RandomInt(1, static_cast<int>(inventory.AllItems.size())));
+    inventory.AddItem(item.ID, 1, {}, item.canBindShortcut && item.isUsable);
+}
+
+void Meddle(PlayerController& player) {
     if (OneIn(25)) StandBeforeSomethingUsable(player);
-    if (OneIn(150)) inventory.AddItem(RandomInt(1, static_cast<int>(inventory.AllItems.size())), 1, {}, true);
+    if (OneIn(150)) GiveAnyItem();
     if (OneIn(400)) SaveGameHandler::Instance()->SaveSerializedData(true);
     if (OneIn(400)) player.Find<HealthManager>()->ApplyDamage(RandomFloat(0, 150));
     if (OneIn(1000)) Duskard_GameManager::Instance()->Retry();

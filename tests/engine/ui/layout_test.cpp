@@ -28,7 +28,8 @@ TEST_F(UiLayoutTest, AnchorsHoldOnEveryScreenAndKeepWhatTheGameMoved) {
 }
 
 TEST_F(UiLayoutTest, ARootFacesTheScreenUnderATurnedParent) {
-    OpenScene(R"([{"name": "Camera", "rotation": [10, 180, 0], "children": [{"name": "Ui", "components": {"UiRoot": {}}}]}])");
+    OpenScene(
+        R"([{"name": "Camera", "rotation": [10, 180, 0], "children": [{"name": "Ui", "components": {"UiRoot": {}}}]}])");
     RunFrames();
     EXPECT_THAT(At("Camera/Ui").Forward(), IsNear(Vec3(0, 0, 1)));
 }
