@@ -54,8 +54,11 @@ void Collider::Ignore(Collider& other, bool ignored) {
 }
 
 Ref<Body> Collider::AttachedBody() const {
+    if (ownBody && ownBody->IsLive()) return ownBody;
     for (Ref<SceneObject> object = Object(); object && !IsCharacter(); object = object->Parent()) {
-        if (const Ref<Body> body = object->Find<Body>(); body && body->IsLive()) return body;
+        const Ref<Body> body = object->Find<Body>();
+        if (object.Get() == &Object()) ownBody = body;
+        if (body && body->IsLive()) return body;
     }
     return nullptr;
 }

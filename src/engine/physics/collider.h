@@ -65,6 +65,7 @@ private:
     void AnnounceScenery();
 
     std::unique_ptr<collision::Proxy> proxy;
+    mutable Ref<Body> ownBody;  ///< On its own object. Kept because every move of every bone asks.
     bool trigger = false;
     bool queued = false;
     bool shapeStale = true;
