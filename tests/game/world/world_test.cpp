@@ -1,10 +1,15 @@
 #include <set>
 
+#include "engine/animation/clip_player.h"
+#include "engine/audio/sound_source.h"
 #include "engine/base/random.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/mesh_view.h"
 #include "engine/scene/template.h"
 #include "game/inventory/inventory.h"
 #include "game/save/saved_block.h"
+#include "game/world/animated_tiled_texture.h"
+#include "game/world/animation_relays.h"
 #include "game/world/cctv.h"
 #include "game/world/rooms_placer.h"
 #include "game/world/vcr_player.h"
@@ -158,6 +163,53 @@ TEST_F(DeviceTest, ARefusedTapeStaysInTheInventoryAndABadChannelIsTheFirst) {
     monitor.OnLoad(SavedBlock(Json::Object({{"channel", 7}}), "test"));
     EXPECT_EQ(monitor.channel, 0);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("channel")));
+}
+
+using RelayTest = GameTest;
+
+TEST_F(RelayTest, ClipsPlayOnceRunTheirEventsAndSoundsAndStepTheirSheets) {
+    OpenScene(R"([{"name": "Sign", "active": false},
+        {"name": "Hatch", "components": {
+            "ClipPlayer": {"clips": {"Drop": {"tracks": [{"field": "localPosition", "keys": [[0, [0, 0, 0]], [0.5, [0, -1, 0]]]}]}}},
+            "AnimationPlayEvent": {"m_animation": ".", "animationName": "Drop", "wrapMode": "Once"},
+            "AnimationEvent": {"AnimationEvents": [{"EventCallName": "Open", "CallEvent": [{"target": "/Sign", "operation": "SetActive", "argument": true}]}]},
+            "SoundSource": {},
+            "AnimationSoundEvents": {"SoundEvents": [{"eventName": "Creak", "eventSound": "sounds/lever.ogg", "playMode": "Once"}]}}},
+        {"name": "Flap", "components": {
+            "ClipPlayer": {"clips": {"Drop": {"tracks": [{"field": "localPosition", "keys": [[0, [0, 0, 0]], [0.5, [0, -1, 0]]]}]}}},
+            "AnimationPlayEvent": {"m_animation": ".", "animationName": "Drop", "destroyAfterPlay": true}}},
+        {"name": "Sheet", "components": {"MeshView": {"mesh": "quad", "materials": [{}]},
+            "AnimatedTiledTexture": {"columns": 4, "rows": 4, "framesPerSecond": 10}}}])");
+    auto& hatch = At<AnimationPlayEvent>("Hatch");
+    hatch.PlayAnimation();
+    At<AnimationPlayEvent>("Flap").PlayAnimation();
+    RunSeconds(0.7f);
+    EXPECT_FALSE(At<ClipPlayer>("Hatch").IsPlaying());
+    hatch.PlayAnimation();
+    EXPECT_FALSE(At<ClipPlayer>("Hatch").IsPlaying()) << "a second call plays it again";
+    EXPECT_EQ(FindAllInScene<AnimationPlayEvent>().size(), 1) << "the flap outlived its clip";
+
+    At<AnimationEvent>("Hatch").SendEvent("Shut");
+    EXPECT_FALSE(At("Sign").IsActiveSelf());
+    At<AnimationEvent>("Hatch").SendEvent("Open");
+    EXPECT_TRUE(At("Sign").IsActiveSelf());
+
+    auto& sounds = At<AnimationSoundEvents>("Hatch");
+    auto& source = At<SoundSource>("Hatch");
+    sounds.EventPlaySound("Creak");
+    EXPECT_TRUE(source.IsPlaying());
+    source.Stop();
+    sounds.EventPlaySound("Creak");
+    EXPECT_FALSE(source.IsPlaying()) << "a sound that plays once played again";
+
+    // A 4 x 4 sheet at 10 frames a second comes round in 1.6 s.
+    const Material& sheet = *At<MeshView>("Sheet").SharedMaterial();
+    const Vec2 first = sheet.offset;
+    RunSeconds(0.8f);
+    EXPECT_NE(sheet.offset, first);
+    RunSeconds(0.8f);
+    EXPECT_EQ(sheet.offset, first);
+    EXPECT_EQ(sheet.tiling, Vec2(0.25f));
 }
 
 }  // namespace
