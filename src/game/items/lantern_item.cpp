@@ -93,7 +93,11 @@ void LanternItem::StepDown() {
     reduceIntensity = std::max(reduceIntensity - lightReductionRate / fullTank, 0.f);
     if (!IsSteady() || refill.IsRunning()) return;
     step.Stop();
-    step = Start(FadeTo(std::round(reduceIntensity * 100) / 100, stepDownSpeed));
+    step = Start(FadeTo(StepLevel(), stepDownSpeed));
+}
+
+float LanternItem::StepLevel() const {
+    return std::round(reduceIntensity * 100) / 100;
 }
 
 Routine LanternItem::FadeTo(float intensity, float speed) {
@@ -206,7 +210,9 @@ Json LanternItem::OnSave() {
     };
     // The oil that is going in has already left the inventory.
     if (refill.IsRunning()) return block(defaultOilPercentagle, fullIntnesity);
-    return block(oilPercentage, IsSteady() ? LanternLight->intensity : oldIntensity);
+    // A step down only eases the light for a moment, and what is loaded is where the next step starts from.
+    const float now = step.IsRunning() ? StepLevel() : LanternLight->intensity;
+    return block(oilPercentage, IsSteady() ? now : oldIntensity);
 }
 
 void LanternItem::OnLoad(const SavedBlock& block) {

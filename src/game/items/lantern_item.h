@@ -72,6 +72,8 @@ private:
     void SeatHinge();
     void Burn();
     void StepDown();
+    /// The intensity that the last step down settles at.
+    float StepLevel() const;
     void Fill();
     void PlaySound(const Asset<AudioClip>& clip, float volume) const;
     bool IsSteady() const { return isSelected && !putAway.IsRunning(); }

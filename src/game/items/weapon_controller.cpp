@@ -107,8 +107,10 @@ void WeaponController::OnFrame() {
 void WeaponController::ReadInput() {
     constexpr float conflictHoldTime = 0.3f;
     fireControl = input->GetInput<bool>("Fire");
-    // Or zooming with empty hands would decide whether every weapon is drawn aimed.
-    if (input->GetActionPressedOnce(*this, "Zoom") && weaponRoot->IsActiveSelf()) zoomControl = !zoomControl;
+    // Or zooming with empty hands would decide whether every weapon is drawn aimed, and the press that throws what
+    // the player carries, while zooming is not allowed, would aim the gun once it is let go.
+    const bool aims = weaponRoot->IsActiveSelf() && playerFunctions->zoomEnabled;
+    if (input->GetActionPressedOnce(*this, "Zoom") && aims) zoomControl = !zoomControl;
 
     const bool examinable = scriptManager->IsExamineRaycast || scriptManager->IsGrabRaycast;
     if (examinable && input->IsControlsSame("Reload", "Examine")) {

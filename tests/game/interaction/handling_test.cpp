@@ -1,6 +1,7 @@
 #include "engine/input/devices.h"
 #include "engine/physics/hinge.h"
 #include "game/interaction/drag_rigidbody.h"
+#include "game/interaction/dynamic_object.h"
 #include "game/player/mouse_look.h"
 #include "support/game_test.h"
 
@@ -80,6 +81,21 @@ TEST_P(Handling, ACarriedPropKeepsStillAgainstAWallAndIsNeverForcedThroughIt) {
     Hold(Key::MouseLeft, false);
     Hold(Key::MouseRight);
     Play(1, {}, staysInside);
+}
+
+TEST_P(Handling, ALeverAndAValveGoAsFarAtAnyRate) {
+    Stand({19, 1.02f, 4.8f}, {0, -24});
+    Hold(Key::E);
+    Play(0.3f, {0, 200});
+    EXPECT_NEAR(At<Hinge>("Fixtures/DraggedLever/Pivot/Arm").Angle(), 29, 3);
+    Hold(Key::E, false);
+
+    const DynamicObject& valve = At<DynamicObject>("Fixtures/Valve/Wheel");
+    Stand({20.5f, 1.02f, 4.6f}, {0, -22});
+    Hold(Key::E);
+    Play(0.5f);
+    EXPECT_NEAR(valve.rotateValue, 0.175f, 0.01f);
+    EXPECT_NEAR(DeltaAngle(valve.Object().LocalEulerAngles().z, 0), 70, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, Handling, testing::Values(30, 144));

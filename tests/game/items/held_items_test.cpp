@@ -176,6 +176,18 @@ TEST_F(HeldItems, ASaveDuringARefillKeepsTheOil) {
     EXPECT_EQ(item.OnSave()["lightPercentage"], Json(100.f));
 }
 
+/// Loading takes the saved light as the step that the next is counted down from, so a step caught halfway would
+/// leave an empty lantern glowing.
+TEST_F(HeldItems, ALanternSavedWhileItStepsDownKeepsTheStepItIsGoingTo) {
+    EnterSandbox();
+    switcher->ActivateItem(lantern);
+    LanternItem& item = *FindInScene<LanternItem>();
+    item.oilPercentage = 95.01f;
+    RunSeconds(0.2f);
+    ASSERT_LT(item.oilPercentage, 95);
+    EXPECT_EQ(item.OnSave()["lightIntensity"], Json(0.95f));
+}
+
 TEST_F(HeldItems, ASecondBatteryIsRefusedWhileTheFirstGoesIn) {
     EnterSandbox();
     switcher->ActivateItem(flashlight);

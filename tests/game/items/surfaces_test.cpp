@@ -47,4 +47,39 @@ TEST_F(Surfaces, OnlyAnImpactWithinTheRangeSoundsAndIsHeard) {
     }
 }
 
+TEST_F(Surfaces, APropsOwnTableGoesByTagWhateverTheVolumeAndElseByTextureWithinIt) {
+    struct Case {
+        const char* other;
+        float speed;
+        bool sounds;
+    };
+    const std::vector<Case> cases{
+        {"Plate", 5, true}, {"Plate", 1, true}, {"Plank", 5, true}, {"Plank", 1, false}, {"Bar", 5, false}};
+    std::string scene = R"([
+        {"name": "Plate", "tag": "Metal", "components": {"BoxShape": {},
+            "MeshView": {"mesh": "box", "materials": ["materials/glass.json"]}}},
+        {"name": "Plank", "tag": "Wood", "components": {"BoxShape": {},
+            "MeshView": {"mesh": "box", "materials": ["materials/wood.json"]}}},
+        {"name": "Bar", "tag": "Metal", "components": {"BoxShape": {}}})";
+    for (size_t i = 0; i < cases.size(); ++i) {
+        scene += fmt::format(R"(, {{"name": "Prop{}", "components": {{"SoundSource": {{}}, "ImpactEffect": {{
+            "impactSounds": [
+                {{"Tag": "Metal", "triggerVolume": [0.9, 1], "impactSounds": ["sounds/impact_wood_1.ogg"]}},
+                {{"Tag": "Wood", "impactDetect": "Texture", "textures": ["textures/wood.png"],
+                  "impactSounds": ["sounds/impact_wood_1.ogg"]}},
+                {{"Tag": "Stone"}}]}}}}}})",
+                             i);
+    }
+    OpenScene(scene + "]");
+
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [other, speed, sounds] = cases[i];
+        const std::string prop = fmt::format("Prop{}", i);
+        At<ImpactEffect>(prop).OnContactEnter({At<Collider>(other), {}, axis::up, Vec3(speed, 0, 0)});
+        EXPECT_EQ(At<SoundSource>(prop).IsPlaying(), sounds) << other << " at " << speed;
+        // The row without clips is reached, and reported, only when nothing before it fits.
+        EXPECT_EQ(TakeErrors().size(), sounds ? 0u : 1u) << other << " at " << speed;
+    }
+}
+
 }  // namespace
