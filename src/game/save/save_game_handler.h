@@ -94,4 +94,5 @@ private:
     Ref<SceneObject> player;
     RoutineHandle restore;
     RoutineHandle latestWrite;
+    bool carriedOver = false;  ///< This scene has written the carry-over file.
 };

@@ -119,10 +119,13 @@ Routine SaveGameHandler::SerializeSaveData(Json document, bool betweenScenes, Ro
     if (!written) co_return ReportFailedSave(written.Reason());
 
     *outcome = true;
-    if (!betweenScenes) {
+    if (betweenScenes) {
+        carriedOver = true;
+    } else {
         lastSave = name;
         Prefs::Game_SaveName(name);
-        DeleteNextSceneData();
+        // One written in this scene is for the change of scene under way, and must reach the next level.
+        if (!carriedOver) DeleteNextSceneData();
     }
     if (const Ref<Duskard_GameManager> gameManager = Find<Duskard_GameManager>()) gameManager->ShowSaveNotification();
 }

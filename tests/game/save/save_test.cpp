@@ -217,6 +217,16 @@ TEST_F(SaveTest, TheLevelIsNotLeftUnlessTheCarryOverIsWritten) {
     EXPECT_THAT(KeysOf(carried["playerData"]), ElementsAre("playerHealth"));
 }
 
+TEST_F(SaveTest, ASaveOnTheWayToTheNextLevelLeavesWhatIsCarriedThere) {
+    Enter("Sandbox");
+    Inventory::Instance()->AddItem(1, 3, {}, false);
+    Duskard_GameManager::Instance()->LoadNextScene("SandboxAnnex");
+    Handler().SaveSerializedData(true);
+    RunSeconds(3);
+    EXPECT_EQ(Scenes::Get().ActiveName(), "SandboxAnnex");
+    EXPECT_EQ(Inventory::Instance()->GetItemAmount(1), 3);
+}
+
 TEST_F(SaveTest, AnUnreadableSaveIsReportedAndLeftAloneAndOneElsewhereIsNeverRead) {
     folder.Write(data / "Save0.sav", R"({"scene": "Sand)");
     EnterFrom("Save0.sav");
