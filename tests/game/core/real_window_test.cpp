@@ -104,7 +104,7 @@ protected:
     std::string environment;
 };
 
-TEST_F(RealWindowTest, ThePlayerWalksLooksAndPauses) {
+TEST_F(RealWindowTest, ThePlayerWalksLooksZoomsAndPauses) {
     Picture view = Settled();
     Do("mousemove 320 180 keydown w");
     ASSERT_TRUE(ChangesFrom(view));
@@ -113,6 +113,11 @@ TEST_F(RealWindowTest, ThePlayerWalksLooksAndPauses) {
     view = Settled();
     Do("mousemove_relative 0 100 sleep 0.2 mousemove_relative 0 100");
     ASSERT_TRUE(ChangesFrom(view));
+
+    view = Settled();
+    Do("mousedown 3");
+    ASSERT_TRUE(ChangesFrom(view));
+    Do("mouseup 3");
 
     view = Settled();
     Do("key Escape");
