@@ -39,11 +39,11 @@ float Difference(const Picture& a, const Picture& b) {
 /// The shipped program on a display of its own, worked by that display's keyboard and mouse and judged by its pixels.
 class RealWindowTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void Start(std::string_view options = "") {
         const std::string command = fmt::format(
             "xvfb-run -a -s '-screen 0 {0}x{1}x24 -fbdir {2}' sh -c 'echo $$ $DISPLAY $XAUTHORITY; "
-            "exec {3}/duskard --scene Sandbox --size {0}x{1} --home {2}/home'",
-            width, height, folder.path.string(), DUSKARD_BINARIES);
+            "exec {3}/duskard --scene Sandbox --size {0}x{1} --home {2}/home {4}'",
+            width, height, folder.path.string(), DUSKARD_BINARIES, options);
         game = popen(command.c_str(), "r");
         char display[64], authority[512];
         ASSERT_EQ(fscanf(game, "%d %63s %511s", &process, display, authority), 3);
@@ -52,7 +52,9 @@ protected:
 
     void TearDown() override {
         if (process > 0) kill(process, SIGTERM);
-        EXPECT_EQ(pclose(game), 0);
+        if (game) {
+            EXPECT_EQ(pclose(game), 0);
+        }
     }
 
     void Do(std::string_view input) const {
@@ -104,7 +106,8 @@ protected:
     std::string environment;
 };
 
-TEST_F(RealWindowTest, ThePlayerWalksLooksAndPauses) {
+TEST_F(RealWindowTest, ThePlayerWalksLooksZoomsAndPauses) {
+    Start();
     Picture view = Settled();
     Do("mousemove 320 180 keydown w");
     ASSERT_TRUE(ChangesFrom(view));
@@ -115,10 +118,25 @@ TEST_F(RealWindowTest, ThePlayerWalksLooksAndPauses) {
     ASSERT_TRUE(ChangesFrom(view));
 
     view = Settled();
+    Do("mousedown 3");
+    ASSERT_TRUE(ChangesFrom(view));
+    Do("mouseup 3");
+
+    view = Settled();
     Do("key Escape");
     ASSERT_TRUE(Eventually([](const Picture& now) { return Colourfulness(now) < 0.5f; }));
     Do("key Return");
     EXPECT_TRUE(Eventually([&](const Picture& now) { return Difference(view, now) < 2; }));
+}
+
+TEST_F(RealWindowTest, WithTheOnScreenControlsTheMouseLooksOnlyWhilePressedLikeAFinger) {
+    Start("--touch");
+    const Picture view = Settled();
+    Do("mousemove 450 150 sleep 0.2 mousemove_relative 120 0 sleep 1");
+    EXPECT_LT(Difference(view, Look()), 2);
+    Do("mousedown 1 sleep 0.2 mousemove_relative 60 0 sleep 0.2 mousemove_relative 60 0");
+    EXPECT_TRUE(ChangesFrom(view));
+    Do("mouseup 1");
 }
 
 }  // namespace
