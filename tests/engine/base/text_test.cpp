@@ -39,6 +39,7 @@ TEST(Json, KeepsOrderPrintsFloatsBrieflyAndRefusesBadText) {
     EXPECT_THAT(Json::Parse("{\n\"a\": }").Reason(), testing::HasSubstr("line 2"));
     EXPECT_FALSE(Json::Parse(std::string(100000, '[')));
     EXPECT_FALSE(Json::Parse("1e999"));
+    EXPECT_THAT(Json::Parse("{\"a\": 1,\n \"b\": 1e999}").Reason(), testing::HasSubstr("line 2"));
 }
 
 }  // namespace
