@@ -26,14 +26,18 @@ const Command& CommandFor(const Commands& commands, const Line& line) {
     return found->second;
 }
 
-ExitCode Play(const Path& script, const Options& options) {
+Commands AllCommands() {
     Commands commands;
     AddPictureCommands(commands);
     AddProbeCommands(commands);
     AddDeviceCommands(commands);
     AddPlayerCommands(commands);
     AddMonkeyCommand(commands);
+    return commands;
+}
 
+ExitCode Play(const Path& script, const Options& options) {
+    const Commands commands = AllCommands();
     std::vector<Line> lines;
     const Line* current = nullptr;
     const auto report = [&current](const std::exception& error, ExitCode code) {

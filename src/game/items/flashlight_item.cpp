@@ -26,13 +26,7 @@ void FlashlightItem::Describe(Type<FlashlightItem>& type) {
     type.Field("batteryLifeInSec", &FlashlightItem::batteryLifeInSec);
     type.Field("batteryPercentage", &FlashlightItem::batteryPercentage);
     type.Field("canReloadPercent", &FlashlightItem::canReloadPercent);
-    type.Field("DrawAnim", &FlashlightItem::DrawAnim);
-    type.Field("DrawSpeed", &FlashlightItem::DrawSpeed);
-    type.Field("HideAnim", &FlashlightItem::HideAnim);
-    type.Field("HideSpeed", &FlashlightItem::HideSpeed);
-    type.Field("ReloadAnim", &FlashlightItem::ReloadAnim);
-    type.Field("ReloadSpeed", &FlashlightItem::ReloadSpeed);
-    type.Field("IdleAnim", &FlashlightItem::IdleAnim);
+    HeldLightClips::Describe(type);
     type.Field("enableExtra", &FlashlightItem::enableExtra);
     type.Field("ScareAnim", &FlashlightItem::ScareAnim);
     type.Field("ScareAnimSpeed", &FlashlightItem::ScareAnimSpeed);
@@ -58,9 +52,7 @@ void FlashlightItem::OnCreate() {
 
 void FlashlightItem::OnStart() {
     defaultLightPercentagle = batteryPercentage;
-    clips->SetSpeed(DrawAnim, DrawSpeed);
-    clips->SetSpeed(HideAnim, HideSpeed);
-    clips->SetSpeed(ReloadAnim, ReloadSpeed);
+    SetSpeeds(*clips);
     if (!enableExtra) return;
     clips->SetSpeed(ScareAnim, ScareAnimSpeed);
     clips->SetSpeed(NoPowerAnim, NoPowerAnimSpeed);

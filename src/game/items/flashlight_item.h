@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/items/held_light_clips.h"
 #include "game/items/switcher_behaviour.h"
 #include "game/save/saveable.h"
 
@@ -7,7 +8,7 @@ class Duskard_GameManager;
 
 /// A flashlight that dims in steps as its battery runs down. Its draw and reload clips call `Event_FlashlightOn`, and
 /// none of its clips may loop. Charges are percentages.
-class FlashlightItem : public SwitcherBehaviour, public ISaveableArmsItem {
+class FlashlightItem : public SwitcherBehaviour, public ISaveableArmsItem, public HeldLightClips {
 public:
     Ref<SceneObject> FlashlightGO;  ///< The model, with its clips.
     Ref<Light> LightObject;
@@ -20,10 +21,6 @@ public:
     float batteryPercentage = 100;
     float canReloadPercent = 0;
 
-    std::string DrawAnim, HideAnim, ReloadAnim, IdleAnim;
-    float DrawSpeed = 1;
-    float HideSpeed = 1;
-    float ReloadSpeed = 1;
     bool enableExtra = true;  ///< Use the two clips below.
     std::string ScareAnim, NoPowerAnim;
     float ScareAnimSpeed = 1;

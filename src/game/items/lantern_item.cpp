@@ -33,13 +33,7 @@ void LanternItem::Describe(Type<LanternItem>& type) {
     type.Field("useHingeJoint", &LanternItem::useHingeJoint);
     type.Field("hingeLantern", &LanternItem::hingeLantern);
     type.Field("secondDrawDiff", &LanternItem::secondDrawDiff);
-    type.Field("DrawAnim", &LanternItem::DrawAnim);
-    type.Field("DrawSpeed", &LanternItem::DrawSpeed);
-    type.Field("HideAnim", &LanternItem::HideAnim);
-    type.Field("HideSpeed", &LanternItem::HideSpeed);
-    type.Field("ReloadAnim", &LanternItem::ReloadAnim);
-    type.Field("ReloadSpeed", &LanternItem::ReloadSpeed);
-    type.Field("IdleAnim", &LanternItem::IdleAnim);
+    HeldLightClips::Describe(type);
     type.Field("ShowSound", &LanternItem::ShowSound);
     type.Field("ShowVolume", &LanternItem::ShowVolume);
     type.Field("HideSound", &LanternItem::HideSound);
@@ -65,9 +59,7 @@ void LanternItem::OnCreate() {
 }
 
 void LanternItem::OnStart() {
-    clips->SetSpeed(DrawAnim, DrawSpeed);
-    clips->SetSpeed(HideAnim, HideSpeed);
-    clips->SetSpeed(ReloadAnim, ReloadSpeed);
+    SetSpeeds(*clips);
 }
 
 void LanternItem::OnFrame() {

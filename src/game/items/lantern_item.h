@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/items/held_light_clips.h"
 #include "game/items/switcher_behaviour.h"
 #include "game/save/saveable.h"
 
@@ -11,7 +12,7 @@ class Hinge;
 
 /// An oil lantern that burns while it is held. Each percent of oil is worth 0.01 of intensity, so author its light at
 /// about 1. None of its clips may loop.
-class LanternItem : public SwitcherBehaviour, public ISaveableArmsItem {
+class LanternItem : public SwitcherBehaviour, public ISaveableArmsItem, public HeldLightClips {
 public:
     struct HingeData {
         Vec3 Position;
@@ -35,10 +36,6 @@ public:
     Ref<Hinge> hingeLantern;
     float secondDrawDiff = 0;  ///< Degrees taken off both limits at the second draw.
 
-    std::string DrawAnim, HideAnim, ReloadAnim, IdleAnim;
-    float DrawSpeed = 1;
-    float HideSpeed = 1;
-    float ReloadSpeed = 1;
     Asset<AudioClip> ShowSound, HideSound, ReloadOilSound;
     float ShowVolume = 0;
     float HideVolume = 0;

@@ -7,19 +7,13 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/world_text.h"
+#include "engine/scene/type.h"
 #include "engine/video/video_clip.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/interactive_item.h"
 #include "game/interaction/ui_object_info.h"
 #include "game/inventory/inventory.h"
-#include "game/save/saved_block.h"
 #include "game/world/vcr_tv.h"
-
-namespace {
-
-constexpr int secondsPerMinute = 60;
-
-}  // namespace
 
 void VCRPlayer::VideoTape::Describe(Type<VideoTape>& type) {
     type.Field("ItemTag", &VideoTape::ItemTag);
@@ -277,72 +271,4 @@ void VCRPlayer::PlaySound(const Asset<AudioClip>& sound) const {
     if (!VCRAudio || !sound) return;
     VCRAudio->clip = sound;
     VCRAudio->Play();
-}
-
-Json VCRPlayer::OnSave() {
-    return Json::Object({{"vhs_tape", tapeID},
-                         {"vhs_tape_itag", tapeCID},
-                         {"vhs_tape_desc", tapeDescription},
-                         {"vhs_tape_texpath", tapeTexPath},
-                         {"player_isOn", isOn},
-                         {"player_canEject", canEject},
-                         {"player_canInsert", canInsert},
-                         {"player_isEjecting", isEjecting},
-                         {"player_isRewinding", isRewinding},
-                         {"player_isTapeEnded", isTapeEnded},
-                         {"player_isStarted", isStarted},
-                         {"player_duration", duration},
-                         {"player_secdiff", duration - duration % secondsPerMinute},
-                         {"player_minutes", duration / secondsPerMinute},
-                         {"player_seconds", duration % secondsPerMinute},
-                         {"vcr_tv", Json::Object({{"tv_isOn", TV->isOn}, {"tv_lastframe", TV->CurrentFrame()}})}});
-}
-
-void VCRPlayer::OnLoad(const SavedBlock& block) {
-    const auto flag = [&block](std::string_view key) { return block.Get<bool>(key).value_or(false); };
-    if (block.Get<bool>("player_isOn").value_or(isOn) != isOn) PowerOnOff();
-    if (block["vcr_tv"].Get<bool>("tv_isOn").value_or(TV->isOn) != TV->isOn) TV->PowerOnOff(false);
-
-    const int lastItem = static_cast<int>(Inventory::Instance()->AllItems.size()) - 1;
-    const int savedID = block.GetInRange("vhs_tape", noTape, lastItem).value_or(noTape);
-    if (savedID == noTape) return;
-    tape = TapeTagged(block.Get<std::string>("vhs_tape_itag").value_or(""));
-    if (!tape) return block.Reject("vhs_tape_itag", "there is no such tape");
-    tapeID = savedID;
-    tapeCID = tape->ItemTag;
-    block.Read("vhs_tape_desc", tapeDescription);
-    block.Read("vhs_tape_texpath", tapeTexPath);
-    PutTapeInSlot();
-
-    if (!flag("player_canEject") || flag("player_isEjecting")) {
-        LogInfo("Eject Load");
-        Anim->Play(EjectAnim);
-        return FinishEjecting();
-    }
-    canEject = true;
-    TV->SetVideoSource(true, isOn);
-    if (flag("player_isRewinding")) return LogInfo("Rewind Load");
-    if (!flag("player_isStarted")) return LogInfo("Load Not Started");
-    RestoreStartedTape(block);
-}
-
-void VCRPlayer::RestoreStartedTape(const SavedBlock& block) {
-    const int lastFrame = static_cast<int>(tape->Clip->length * tape->Clip->frameRate);
-    const int frame = block["vcr_tv"].GetInRange("tv_lastframe", 0, lastFrame).value_or(0);
-    isStarted = true;
-    SetCounter(block.GetInRange("player_duration", 0, static_cast<int>(tape->Clip->length)).value_or(0));
-    DisplayText(TextOnDisplay::Stop);
-    LogInfo("Play Load AT: {}", frame);
-    LogInfo("{}", TimeText->text);
-
-    block.Read("player_isTapeEnded", isTapeEnded);
-    LogInfo("{}", isTapeEnded ? "Load Ended" : "Load Not Ended");
-    if (isTapeEnded) {
-        SetPlayTitle("Rewind");
-        TV->SetOsdScreen(VCRTV::OSD::Stop);
-    } else {
-        isStopped = true;
-        TV->PauseVideoAT(frame, tape->Clip, TV->isOn);
-    }
-    if (!isOn) TV->SetInput(false);
 }

@@ -71,6 +71,7 @@ public:
 
 private:
     static constexpr int noTape = -1;
+    static constexpr int secondsPerMinute = 60;
 
     void OnStart() override;
     bool IsWinding() const { return isEjecting || isRewinding; }

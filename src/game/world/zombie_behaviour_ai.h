@@ -183,6 +183,8 @@ private:
     Routine Reaction(float time);
 
     void SecondaryUpdate();
+    void AssignClosestWaypoints();
+    void PauseOrWalkOn();
     void RearmScream();
     bool FollowHunger();
     bool FollowAgony();

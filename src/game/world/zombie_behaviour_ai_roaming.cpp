@@ -30,14 +30,20 @@ Ref<T> Least(const std::vector<Ref<T>>& candidates, Measure measure) {
 
 void ZombieBehaviourAI::SecondaryUpdate() {
     agent->stoppingDistance = defaultStopping;
-    if (!waypointsAssigned && waypointsReassign) {
-        const Ref<WaypointGroup> closest = FindClosestWaypoints();
-        if (std::exchange(waypoints, closest) != closest) goToLastWaypoint = false;
-        waypointsAssigned = true;
-    }
+    if (!waypointsAssigned && waypointsReassign) AssignClosestWaypoints();
     if (enableScream && !canScream) RearmScream();
     if ((enableHunger && FollowHunger()) || (enableAgony && FollowAgony()) || shouldMove) return;
+    PauseOrWalkOn();
+}
 
+void ZombieBehaviourAI::AssignClosestWaypoints() {
+    const Ref<WaypointGroup> closest = FindClosestWaypoints();
+    if (std::exchange(waypoints, closest) != closest) goToLastWaypoint = false;
+    waypointsAssigned = true;
+}
+
+/// Walks on to the next waypoint; where the behaviour pauses, it first pauses at each one that it has reached.
+void ZombieBehaviourAI::PauseOrWalkOn() {
     rotateTransform = true;
     enableRootRotation = false;
     enableRootPosition = walkRootMotion;
