@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int bonesPerZombie = 11;
+constexpr float trunkRadius = 0.28f, trunkHeight = 1.8f;
 constexpr float physicsStep = 0.02f;
 constexpr float sightRange = 15;
 
@@ -34,6 +35,7 @@ public:
             btRigidBody& body = AddBody(prop, 4, crowd.Prop(i));
             if (i % Crowd::propsPerTossed == 0) tossed.push_back(&body);
         }
+        for (int i = 0; i < crowd.cells; ++i) AddTrunk(crowd.Zombie(i));
         for (int i = 0; i < crowd.cells * bonesPerZombie; ++i) AddBone(crowd.Zombie(i / bonesPerZombie));
     }
 
@@ -45,6 +47,7 @@ public:
     }
 
     void MoveZombie(int zombie, Vec3 feet) {
+        trunks[zombie].setWorldTransform(At(feet + Vec3(0, trunkHeight / 2, 0)));
         for (int i = 0; i < bonesPerZombie; ++i)
             bones[zombie * bonesPerZombie + i].setWorldTransform(At(feet + Vec3(i % 2 * 0.2f, 0.2f + i * 0.15f, 0)));
     }
@@ -67,6 +70,15 @@ private:
         return body;
     }
 
+    /// What the zombie walks in: it pushes props and pickups aside.
+    void AddTrunk(Vec3 feet) {
+        btRigidBody& body = trunks.emplace_back(0, nullptr, &trunk);
+        body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setActivationState(DISABLE_DEACTIVATION);
+        body.setWorldTransform(At(feet + Vec3(0, trunkHeight / 2, 0)));
+        world.addRigidBody(&body);
+    }
+
     /// Bones pair with neither each other nor the ground.
     void AddBone(Vec3 position) {
         btCollisionObject& trigger = bones.emplace_back();
@@ -79,7 +91,9 @@ private:
 
     btBoxShape ground, prop{btVector3(0.3, 0.3, 0.3)}, pickup{btVector3(0.04, 0.03, 0.04)};
     btCapsuleShape bone{0.08, 0.3};
+    btCapsuleShape trunk{trunkRadius, trunkHeight - 2 * trunkRadius};
     std::deque<btRigidBody> bodies;
+    std::deque<btRigidBody> trunks;
     std::deque<btCollisionObject> bones;
     std::vector<btRigidBody*> tossed;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory_resource>
+
 #include "engine/base/service.h"
 #include "engine/scene/component.h"
 
@@ -46,6 +48,8 @@ private:
     std::unique_ptr<Device> device;
     std::vector<Ref<SoundListener>> listeners;
     std::vector<Ref<SoundSource>> sounding;
+    /// Holds the sources' one-shots, so that a footstep allocates nothing once a few have played.
+    std::pmr::unsynchronized_pool_resource voiceMemory;
 };
 
 }  // namespace engine

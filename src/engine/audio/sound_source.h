@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory_resource>
 #include <optional>
 
 #include "engine/audio/voice.h"
@@ -12,6 +13,8 @@ namespace engine {
 /// play no clip does nothing.
 class SoundSource : public Component {
 public:
+    SoundSource();
+
     Asset<AudioClip> clip;
     float volume = 1;
     float pitch = 1;
@@ -50,7 +53,7 @@ private:
     bool UpdateVoices(float seconds);
 
     std::optional<Voice> voice;
-    std::list<Voice> oneShots;
+    std::pmr::list<Voice> oneShots;
     bool inMixer = false;
 };
 

@@ -161,6 +161,10 @@ Role Collider::CurrentRole() const {
             .carrier = body && !trigger ? body->rigid.get() : nullptr};
 }
 
+bool Collider::ConcernsScenery() const {
+    return proxy->role.scenery || CurrentRole().scenery;
+}
+
 void Collider::AnnounceScenery() {
     if (proxy->role.scenery && !proxy->role.trigger)
         Physics::Get().onSceneryChanged(FromBullet(proxy->bounds), proxy->role.layer);

@@ -61,6 +61,8 @@ private:
     void Withdraw();
     void RefreshShape(bool loose);
     collision::Role CurrentRole() const;
+    /// Whether it is scenery, or was when it last entered the space.
+    bool ConcernsScenery() const;
     collision::Placed PlacedNow();
     void AnnounceScenery();
 

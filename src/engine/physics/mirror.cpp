@@ -36,6 +36,22 @@ Space& Mirror::Flush() {
     return space;
 }
 
+void Mirror::FlushScenery() {
+    // A body that comes or goes changes which of its colliders are scenery.
+    if (!changedBodies.empty()) return void(Flush());
+    size_t waiting = 0;
+    for (size_t i = 0; i < changedColliders.size(); ++i) {
+        Collider* collider = changedColliders[i].Get();
+        if (!collider) continue;
+        if (collider->ConcernsScenery()) {
+            collider->Sync();
+        } else {
+            changedColliders[waiting++] = changedColliders[i];
+        }
+    }
+    changedColliders.resize(waiting);
+}
+
 void Mirror::Simulate(float duration) {
     Flush();
     for (Rigid* rigid : space.rigids) rigid->BeforeStep(duration);

@@ -22,6 +22,9 @@ public:
     void Queue(Collider& collider);
     void Queue(Body& body);
     Space& Flush();
+    /// Takes over the changes to what is or was scenery. The rest wait for the space's next use, so that a bone that
+    /// its actor moves and then its animation moves again is taken over once.
+    void FlushScenery();
 
     void Simulate(float duration);
     /// Puts the objects of the bodies that moved in the last step where they were `fraction` of the way through it.

@@ -66,7 +66,7 @@ void AnnounceAllScenery() {
 }
 
 void AnnounceSceneryChanges() {
-    Mirror::Get().Flush();
+    Mirror::Get().FlushScenery();
 }
 
 }  // namespace engine
