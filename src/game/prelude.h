@@ -22,7 +22,7 @@ class CharacterCapsule;
 class ClipPlayer;
 class Collider;
 class Light;
-class Material;
+struct Material;
 class MeshView;
 class PostVolume;
 class SoundSource;

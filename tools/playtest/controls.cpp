@@ -34,6 +34,10 @@ void ConnectDevice(Device device) {
     if (device == Device::Pad) Devices::Get().ConnectPad(scriptedPad, PadKind::XInput);
 }
 
+void UnplugPad() {
+    Devices::Get().DisconnectPad(scriptedPad);
+}
+
 Pad& ThePad() {
     Pad* pad = Devices::Get().FindPad(scriptedPad);
     if (!pad) throw BadScript("there is no pad; run with --device pad");

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <SDL_events.h>
+
 #include "engine/base/random.h"
 #include "engine/input/devices.h"
 #include "engine/physics/casts.h"
@@ -102,6 +104,33 @@ void Meddle(PlayerController& player) {
     if (OneIn(1000)) Duskard_GameManager::Instance()->Retry();
 }
 
+void TellWindow(Uint8 event) {
+    SDL_Event told{};
+    told.window = {.type = SDL_WINDOWEVENT, .event = event};
+    Window::Get().Handle(told);
+}
+
+/// What the player's machine may do in the middle of play: the pad is unplugged for a moment, another window takes
+/// the focus, or the window changes its size.
+void Unsettle(Session& session) {
+    Window& window = Window::Get();
+    switch (RandomInt(0, 3)) {
+        case 0:
+            if (session.options.device != Device::Pad) break;
+            UnplugPad();
+            session.RunFor(RandomFloat(0, 2));
+            ConnectDevice(Device::Pad);
+            break;
+        case 1:
+            TellWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+            Devices::Get().ReleaseAll();
+            session.RunFor(RandomFloat(0, 2));
+            TellWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
+        default: window.SetResolution(AnyOf(window.SupportedResolutions()), ScreenMode::Windowed); break;
+    }
+}
+
 void CheckNumbers() {
     for (const Ref<Component> component : FindAllInScene<Component>()) {
         if (!std::isfinite(Length(component->Position()) + Length(component->Object().Forward())))
@@ -126,6 +155,7 @@ void Monkey(Session& session, const Line& line) {
         OneIn(2) ? work() : Devices::Get().ReleaseAll();
         if (OneIn(30)) CheckNumbers();
         if (OneIn(3000)) Scenes::Get().Load(scene);
+        if (OneIn(1500)) Unsettle(session);
         const Ref<PlayerController> player = PlayerController::Instance();
         if (player) Meddle(*player);
         helplessFor = player && IsHelpless(*player) ? helplessFor + pause : 0;

@@ -58,5 +58,7 @@ void AddMonkeyCommand(Commands& commands);
 
 /// Before the first scene opens, since the game looks for its device as it starts.
 void ConnectDevice(Device device);
+/// As a player pulling out the cable; `ConnectDevice` plugs it in again.
+void UnplugPad();
 
 }  // namespace playtest

@@ -38,6 +38,7 @@ private:
 
 /// A colour channel from 0 to 1 as a byte.
 constexpr std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): adding a half rounds well here, where nothing is below 0.
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
 

@@ -17,6 +17,7 @@ std::vector<double> ReadNumbers(const tinygltf::Model& file, int accessor, int w
 /// The elements of an accessor as floats, vectors or matrices.
 template <class T>
 std::vector<T> Read(const tinygltf::Model& file, int accessor) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T may be float itself, one number wide.
     constexpr int width = sizeof(T) / sizeof(float);
     const std::vector<double> numbers = ReadNumbers(file, accessor, width);
     std::vector<T> elements(numbers.size() / width);

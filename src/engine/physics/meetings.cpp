@@ -36,7 +36,9 @@ void Meetings::Pairs::BeginStep() {
 
 void Meetings::Pairs::Sort() {
     std::ranges::sort(now, {}, &Pair::key);
-    now.erase(std::ranges::unique(now, {}, &Pair::key).begin(), now.end());
+    // Not std::ranges::unique: clang 14 cannot use the subrange that it returns.
+    now.erase(std::unique(now.begin(), now.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
+              now.end());
 }
 
 Meetings::Pair Meetings::MakePair(const Proxy& a, const Proxy& b) {

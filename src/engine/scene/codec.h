@@ -105,7 +105,8 @@ template <class T>
 struct Codec<std::optional<T>> {
     static void Read(const Source& source, std::optional<T>& value) {
         if (source.Value().IsNull()) return value.reset();
-        Codec<T>::Read(source, value ? *value : value.emplace());
+        // T{} rather than nothing: clang 14 may think a nested class cannot be made from nothing.
+        Codec<T>::Read(source, value ? *value : value.emplace(T{}));
     }
     static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json{}; }
 };

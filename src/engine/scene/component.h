@@ -88,6 +88,8 @@ private:
 
 template <class T, class Visit>
 void SceneObject::ForEach(Visit visit) const {
+    // By index, and over those there were at first: a visit may add components.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = components.size(); i < count; ++i) {
         if (T* match = dynamic_cast<T*>(components[i].get())) visit(*match);
     }

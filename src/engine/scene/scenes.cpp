@@ -41,7 +41,7 @@ bool Scenes::Begin(std::string_view name) {
         LogError("There is no scene \"{}\"", name);
         return false;
     }
-    request = std::make_unique<Request>(std::string(name));
+    request = std::make_unique<Request>(Request{std::string(name)});
     return true;
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 std::shared_ptr<Template> Template::Load(const std::string& name) {
-    auto loaded = std::make_shared<Template>(ReadTemplateFile(name));
+    auto loaded = std::make_shared<Template>(Template{ReadTemplateFile(name)});
     Builder::BuildTemplate(loaded->root, nullptr);
     return loaded;
 }

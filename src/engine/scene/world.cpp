@@ -81,7 +81,8 @@ void World::RunAfterFrameHooks() {
 
 void World::RunHooks(const HookList& list, void (Component::*hook)()) {
     RunStartHooks();
-    for (size_t i = 0, count = list.size(); i < count; ++i) {
+    // By index, and over those there were at first: a hook may bring more components to life.
+    for (size_t i = 0, count = list.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *list[i];
         if (component.live && component.stage == Component::Stage::Started)
             Guard(component, [&] { (component.*hook)(); });

@@ -31,8 +31,10 @@ void Ui::Select(SceneObject* object) {
 }
 
 SceneObject* Ui::HitTest(Vec2 point) {
-    for (const ShownElement& element : Shown() | std::views::reverse) {
-        if (Catches(element, point)) return element.object;
+    // Not std::views::reverse, which clang 14 cannot use on a span.
+    const std::span<const ShownElement> shown = Shown();
+    for (auto element = shown.rbegin(); element != shown.rend(); ++element) {
+        if (Catches(*element, point)) return element->object;
     }
     return nullptr;
 }

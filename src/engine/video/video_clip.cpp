@@ -9,7 +9,7 @@ namespace engine {
 std::shared_ptr<VideoClip> VideoClip::Load(const std::string& name) {
     Decoder pictures(name, Decoder::Track::Pictures);
     if (!pictures.Next()) throw ContentError(name, "the video has no pictures");
-    auto clip = std::make_shared<VideoClip>(pictures.Length(), pictures.FrameRate());
+    auto clip = std::make_shared<VideoClip>(VideoClip{pictures.Length(), pictures.FrameRate()});
     if (!(clip->length > 0 && clip->frameRate > 0)) throw ContentError(name, "the video has no length or frame rate");
 
     if (Decoder sound(name, Decoder::Track::Sound); sound.HasTrack()) {

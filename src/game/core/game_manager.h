@@ -155,7 +155,7 @@ public:
     void HideExamine();
 
     /// Levels above 1 are percentages, and others fractions.
-    void ShowLightPercentagle(float start, bool fadeIn = true, Asset<Texture> icon = {});
+    void ShowLightPercentagle(float start, bool fadeIn = true, const Asset<Texture>& icon = {});
     void UpdateLightPercent(float value);
     float PercentToValue(float value) const { return value > 1 ? value / 100 : value; }
 
@@ -208,7 +208,7 @@ private:
     void SetupUI();
     void SetKey(SceneObject& row, const CrossPlatformControl& control, std::string_view label) const;
     bool OnTouch() const;
-    Notification& AddNotification(std::string_view message, Asset<Texture> icon);
+    Notification& AddNotification(std::string_view message, const Asset<Texture>& icon);
     void CapNotifications();
     void ShowAuthoredHint(std::string_view hint, float time, const std::optional<std::vector<MessageTip>>& tips);
     void ClearTips();

@@ -62,7 +62,7 @@ void Duskard_GameManager::SetupUI() {
     ExamineTxt = HideBox(*ExamineNotification);
 }
 
-Notification& Duskard_GameManager::AddNotification(std::string_view message, Asset<Texture> icon) {
+Notification& Duskard_GameManager::AddNotification(std::string_view message, const Asset<Texture>& icon) {
     SceneObject& row = Instantiate(NotificationPrefab, {.parent = NotificationPanel});
     Notifications.emplace_back(row);
     Notification& notification = *row.Find<Notification>();
@@ -136,7 +136,7 @@ void Duskard_GameManager::FindLightBar() {
     defaultIcon = LightPercentagle->Child(0)->Find<UiImage>()->sprite;
 }
 
-void Duskard_GameManager::ShowLightPercentagle(float start, bool fadeIn, Asset<Texture> icon) {
+void Duskard_GameManager::ShowLightPercentagle(float start, bool fadeIn, const Asset<Texture>& icon) {
     UIFade& fader = UIFade::CreateInstance(*LightPercentagle, "[UIFader] LightPercentagle");
     lightSlider->SetValue(PercentToValue(start));
     LightPercentagle->Child(0)->Find<UiImage>()->sprite = icon ? icon : defaultIcon;

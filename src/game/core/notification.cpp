@@ -24,7 +24,7 @@ void Notification::Describe(Type<Notification>& type) {
     type.Operation("ResetGraphicColor", &Notification::ResetGraphicColor);
 }
 
-void Notification::SetMessage(std::string_view message, float time, Asset<Texture> icon, bool upper) {
+void Notification::SetMessage(std::string_view message, float time, const Asset<Texture>& icon, bool upper) {
     ResetGraphicColor();
     Graphic->FindInChildren<UiText>()->text = upper ? ToUpper(message) : std::string(message);
     if (IconSprite && icon) IconSprite->sprite = icon;

@@ -16,7 +16,7 @@ public:
     static void Describe(Type<Notification>& type);
 
     /// Holds it for `time` seconds. Without an icon the row keeps its own.
-    void SetMessage(std::string_view message, float time = 3, Asset<Texture> icon = {}, bool upper = false);
+    void SetMessage(std::string_view message, float time = 3, const Asset<Texture>& icon = {}, bool upper = false);
     void ResetGraphicColor() const;
 
 private:

@@ -5,8 +5,8 @@
 namespace Vantor::Helpers {
 
 std::string SerializationTool::GetSerializationPath(SerializationPath path) {
-    const std::string game = Tools::GetFolderPath(FilePath::GameDataPath, true) + "/";
-    const std::string documents = Tools::GetFolderPath(FilePath::DocumentsPath);
+    std::string game = Tools::GetFolderPath(FilePath::GameDataPath, true) + "/";
+    std::string documents = Tools::GetFolderPath(FilePath::DocumentsPath);
     switch (path) {
         case SerializationPath::GamePath: return game;
         case SerializationPath::GameDataPath: return game + "Data/";

@@ -64,19 +64,21 @@ CameraShaker::Running CameraShaker::Shake(const CameraShakeInstance& shake) {
 }
 
 CameraShaker::Running CameraShaker::ShakeOnce(float strength, float speed, float fadeInTime, float fadeOutTime,
-                                              std::optional<Vec3> posInfluence, std::optional<Vec3> rotInfluence) {
+                                              const std::optional<Vec3>& posInfluence,
+                                              const std::optional<Vec3>& rotInfluence) {
     return Add({strength, speed, fadeInTime, fadeOutTime}, posInfluence, rotInfluence);
 }
 
 CameraShaker::Running CameraShaker::StartShake(float strength, float speed, float fadeInTime,
-                                               std::optional<Vec3> posInfluence, std::optional<Vec3> rotInfluence) {
+                                               const std::optional<Vec3>& posInfluence,
+                                               const std::optional<Vec3>& rotInfluence) {
     CameraShakeInstance shake(strength, speed);
     shake.StartFadeIn(fadeInTime);
     return Add(shake, posInfluence, rotInfluence);
 }
 
-CameraShaker::Running CameraShaker::Add(CameraShakeInstance shake, std::optional<Vec3> posInfluence,
-                                        std::optional<Vec3> rotInfluence) {
+CameraShaker::Running CameraShaker::Add(CameraShakeInstance shake, const std::optional<Vec3>& posInfluence,
+                                        const std::optional<Vec3>& rotInfluence) {
     shake.PositionInfluence = posInfluence.value_or(MaxPositionShake);
     shake.RotationInfluence = rotInfluence.value_or(MaxRotationShake);
     return Shake(shake);

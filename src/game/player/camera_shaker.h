@@ -35,10 +35,10 @@ public:
     Running Shake(const CameraShakeInstance& shake);
     void Shake() { ShakeOnce(magnitude, roughness, startTime, durationTime); }
     Running ShakeOnce(float strength, float speed, float fadeInTime, float fadeOutTime,
-                      std::optional<Vec3> posInfluence = {}, std::optional<Vec3> rotInfluence = {});
+                      const std::optional<Vec3>& posInfluence = {}, const std::optional<Vec3>& rotInfluence = {});
     /// Lasts until it is faded out.
-    Running StartShake(float strength, float speed, float fadeInTime, std::optional<Vec3> posInfluence = {},
-                       std::optional<Vec3> rotInfluence = {});
+    Running StartShake(float strength, float speed, float fadeInTime, const std::optional<Vec3>& posInfluence = {},
+                       const std::optional<Vec3>& rotInfluence = {});
 
     bool IsShaking() const { return !cameraShakeInstances.empty(); }
     std::vector<Running> ShakeInstances() const { return cameraShakeInstances; }
@@ -47,7 +47,8 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    Running Add(CameraShakeInstance shake, std::optional<Vec3> posInfluence, std::optional<Vec3> rotInfluence);
+    Running Add(CameraShakeInstance shake, const std::optional<Vec3>& posInfluence,
+                const std::optional<Vec3>& rotInfluence);
     void SuspendHeadBob(bool suspend);
 
     Ref<PlayerController> player;

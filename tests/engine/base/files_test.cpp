@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "engine/base/preferences.h"
+#include "support/failing_calls.h"
 #include "support/matchers.h"
 #include "support/temporary_folder.h"
 
@@ -27,6 +28,27 @@ TEST(ReplaceFile, AWriteThatFailsPartWayLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(*ReadFile(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     EXPECT_FALSE(ReplaceFile(file / "under_a_file", ""));
+}
+
+TEST(ReplaceFile, EachStepThatFailsLeavesOneWholeFileAndSaysSo) {
+    struct Step {
+        const char* call;
+        int nth;
+        const char* left;
+    };
+    // The folder is synced after the rename, so the new content is already in place when that fails.
+    for (const auto& [call, nth, left] : {Step{"mkostemp", 0, "old"}, Step{"write", 0, "old"}, Step{"fsync", 0, "old"},
+                                          Step{"rename", 0, "old"}, Step{"fsync", 1, "new"}}) {
+        SCOPED_TRACE(testing::Message() << call << " " << nth);
+        const TemporaryFolder folder;
+        const Path file = folder.Write("file", "old");
+        const FailingCall failing(call, folder.path, nth);
+        const Result<> written = ReplaceFile(file, "new");
+        EXPECT_TRUE(failing.Failed());
+        EXPECT_THAT(written.Reason(), testing::HasSubstr(file.string()));
+        EXPECT_EQ(*ReadFile(file), left);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+    }
 }
 
 TEST(Preferences, OutliveTheRunAndSurviveDamage) {

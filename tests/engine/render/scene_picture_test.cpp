@@ -165,7 +165,7 @@ TEST_F(ScenePictureTest, CopiesOfAMeshShareDrawCalls) {
     for (int i = 0; i < 100; ++i) {
         boxes += fmt::format(R"(, {{"name": "Box", "position": [{}, {}, 4], "scale": 0.3, "components": {{
             "MeshView": {{"mesh": "box", "materials": ["plain.json"]}}}}}})",
-                             (i % 10 - 4.5) * 0.8, (i / 10 - 4.5) * 0.8);
+                             (i % 10 - 4.5) * 0.8, (std::floor(i / 10.0) - 4.5) * 0.8);
     }
     Open(boxes);
     const Bitmap picture = Shoot();

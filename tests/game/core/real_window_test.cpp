@@ -63,14 +63,14 @@ protected:
 
     /// The display keeps its pixels, blue first, at the end of this file.
     Picture Look() const {
-        std::vector<unsigned char> pixels(width * height * 4);
+        std::vector<unsigned char> pixels(std::size_t{width} * height * 4);
         std::ifstream file(folder.path / "Xvfb_screen0", std::ios::binary);
         file.seekg(-std::ssize(pixels), std::ios::end).read(reinterpret_cast<char*>(pixels.data()), std::ssize(pixels));
 
-        Picture picture(width / 2 / block * (height / block));
+        Picture picture(std::size_t{width} / 2 / block * (height / block));
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width / 2; ++x) {
-                const unsigned char* pixel = &pixels[(y * width + width / 2 + x) * 4];
+                const unsigned char* pixel = &pixels[(static_cast<std::size_t>(y) * width + width / 2 + x) * 4];
                 picture[y / block * (width / 2 / block) + x / block] +=
                     Vec3(pixel[2], pixel[1], pixel[0]) / float{block * block};
             }

@@ -16,7 +16,7 @@ protected:
     void Play(
         float seconds, Vec2 pixels = {}, const std::function<void()>& watch = [] {}) {
         const float frames = std::round(seconds * static_cast<float>(GetParam()));
-        for (float frame = 0; frame < frames; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             Devices::Get().MoveMouse({}, pixels / frames);
             runtime->Frame(1 / static_cast<float>(GetParam()));
             watch();

@@ -94,7 +94,7 @@ TEST_F(HeldItems, NoneCutsIntoTheCamera) {
     for (const int item : {9, 11, 13, 14}) Inventory::Instance()->AddItem(item, 1);
     const Camera& camera = *ScriptManager::Instance()->ArmsCamera;
     const auto watch = [&](int id, std::string_view doing, float seconds) {
-        for (float time = 0; time < seconds; time += 1 / 30.f) {
+        for (int frame = 0; frame < seconds * 30; ++frame) {
             runtime->Frame(1 / 30.f);
             for (const Ref<MeshView> view : Model(id).FindAllInChildren<MeshView>()) {
                 ASSERT_FALSE(view->IsLive() && CutsNearPlane(*view, camera))

@@ -17,13 +17,13 @@
 #include "game/save/prefs.h"
 #include "game/save/save_game_handler.h"
 #include "game/save/serialization_settings.h"
+#include "support/failing_calls.h"
 #include "support/game_test.h"
 #include "support/playtest_run.h"
 
 namespace {
 
 using Duskard::Prefs::Prefs;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -84,7 +84,7 @@ void ExpectAlike(const Json& first, const Json& second, const std::string& place
                 place.ends_with("runtime_saveablesData/" + std::string(block)) ? key.find('_') : key.size();
             EXPECT_EQ(key.substr(0, kept), second.Members()[i].key.substr(0, kept)) << place;
             if (!Drifts(block, key) && key != "object_path")
-                ExpectAlike(value, second.Members()[i].value, place + "/" + key, key);
+                ExpectAlike(value, second.Members()[i].value, fmt::format("{}/{}", place, key), key);
         }
     } else {
         EXPECT_EQ(first, second) << place;
@@ -166,6 +166,8 @@ TEST_F(SaveTest, AFailedOrRefusedSaveLosesNothingAndTellsThePlayer) {
     rlimit usual;
     getrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<FailingCall> failing;
+    const auto failStep = [&](const char* call) { return [&failing, this, call] { failing.emplace(call, data); }; };
     const std::function<void()> mishaps[] = {[&] {
                                                  const rlimit tight{2000, usual.rlim_max};
                                                  setrlimit(RLIMIT_FSIZE, &tight);
@@ -178,7 +180,11 @@ TEST_F(SaveTest, AFailedOrRefusedSaveLosesNothingAndTellsThePlayer) {
                                              [&] {
                                                  At("Saving/Autosave").Destroy();
                                                  RunFrames();
-                                             }};
+                                             },
+                                             failStep("mkostemp"),
+                                             failStep("write"),
+                                             failStep("fsync"),
+                                             failStep("rename")};
 
     Enter("Sandbox");
     Save();
@@ -186,6 +192,8 @@ TEST_F(SaveTest, AFailedOrRefusedSaveLosesNothingAndTellsThePlayer) {
         EnterFrom("Save0.sav");
         mishap();
         Save();
+        EXPECT_TRUE(!failing || failing->Failed());
+        failing.reset();
         setrlimit(RLIMIT_FSIZE, &usual);
         Handler().SaveLoadSettings->SerializePath = SerializationPath::GameDataPath;
         std::filesystem::remove(data / "SavedGame");

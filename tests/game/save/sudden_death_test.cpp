@@ -67,8 +67,9 @@ TEST(SuddenDeath, LeavesEveryFileWholeAndContinueWorks) {
     }
     EXPECT_EQ(kinds, (std::set<std::string>{"saves", "file.json", "KeyboardInputs.xml", "preferences.json"}));
 
+    // The menu reads every save before it offers to continue, and a run may leave dozens.
     const Outcome continued = RunPlaytest(folder, R"(
-        wait 0.5
+        until Hud/Menu/Front/Continue:UiButton.interactable == true
         click Hud/Menu/Front/Continue
         until scene == "SandboxAnnex"
         until PlayerController.isControllable == true)",

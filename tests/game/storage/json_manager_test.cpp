@@ -13,7 +13,7 @@ using Vantor::Json::JsonManager;
 
 class StorageTest : public GameTest {
 protected:
-    static JsonManager Manager(std::string key = {}) {
+    static JsonManager Manager(const std::string& key = {}) {
         return {SerializationSettings{.EncryptData = !key.empty(), .EncryptionKey = key}, false};
     }
 

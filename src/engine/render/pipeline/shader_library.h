@@ -37,8 +37,16 @@ public:
     gpu::Program& Find(std::string_view vertex, std::string_view fragment, std::uint32_t features = 0, int pass = 0);
 
 private:
-    std::map<std::tuple<std::string, std::string, std::uint32_t, int>, std::unique_ptr<gpu::Program>, std::less<>>
-        programs;
+    using Key = std::tuple<std::string_view, std::string_view, std::uint32_t, int>;
+
+    /// Lets a key of views find one of strings, so that a lookup makes no strings. Not std::less<>: clang 14 cannot
+    /// compare the two kinds of tuple.
+    struct Order {
+        using is_transparent = void;
+        bool operator()(const auto& a, const auto& b) const { return Key(a) < Key(b); }
+    };
+
+    std::map<std::tuple<std::string, std::string, std::uint32_t, int>, std::unique_ptr<gpu::Program>, Order> programs;
 };
 
 }  // namespace engine
