@@ -15,7 +15,7 @@ namespace {
 using namespace engine;
 
 constexpr int badUsageOrContent = 2;
-constexpr std::chrono::milliseconds minimisedFrame{30};
+constexpr std::chrono::milliseconds restingFrame{30};
 
 /// An installed game has its content beside it under the same prefix; any other reads the source tree.
 Path DefaultAssets() {
@@ -38,19 +38,23 @@ void Play(const RuntimeOptions& options, const std::string& scene) {
     SystemInput input(window, Devices::Get());
     Scenes::Get().Open(scene.empty() ? Scenes::NameAt(0) : scene);
     for (auto last = WallClock::now(); !window.QuitRequested();) {
-        // Nothing else holds the pace of a window that is not drawn.
-        if (window.IsMinimised()) std::this_thread::sleep_for(minimisedFrame);
         input.Poll();
         const auto now = WallClock::now();
-        runtime.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        // Nothing else holds the pace of a frame that draws no picture, as when the window is minimised.
+        if (!runtime.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count())) {
+            std::this_thread::sleep_until(now + restingFrame);
+        }
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    RuntimeOptions options{
-        .assets = DefaultAssets(), .seed = std::random_device{}(), .sound = SoundOutput::Speakers, .openWindow = true};
+    RuntimeOptions options{.assets = DefaultAssets(),
+                           .seed = std::random_device{}(),
+                           .sound = SoundOutput::Speakers,
+                           .openWindow = true,
+                           .restWhenPaused = true};
     std::string scene;
 
     CLI::App app("Duskard, a first-person survival game.");

@@ -6,9 +6,9 @@
 namespace engine {
 
 void Overlay::Clear() {
-    vertices.clear();
-    indices.clear();
-    batches.clear();
+    shapes.vertices.clear();
+    shapes.indices.clear();
+    shapes.batches.clear();
 }
 
 void Overlay::Add(std::span<const Corner> corners, const Style& style) {
@@ -23,12 +23,13 @@ void Overlay::Add(std::span<const Corner> corners, const Style& style) {
     if (shape.size() < 3) return;
 
     Batch& batch = BatchFor(style);
-    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const auto first = static_cast<std::uint32_t>(shapes.vertices.size());
     for (const Corner& corner : shape) {
-        vertices.push_back({.position = Vec3(corner.position, 0), .uv = corner.uv, .color = ToBytes(style.color)});
+        shapes.vertices.push_back(
+            {.position = Vec3(corner.position, 0), .uv = corner.uv, .color = ToBytes(style.color)});
     }
     for (std::uint32_t i = 2; i < shape.size(); ++i) {
-        indices.insert(indices.end(), {first, first + i - 1, first + i});
+        shapes.indices.insert(shapes.indices.end(), {first, first + i - 1, first + i});
         batch.indexCount += 3;
     }
 }
@@ -62,12 +63,13 @@ Overlay::Batch& Overlay::BatchFor(const Style& style) {
     constexpr std::string_view blurProperty = "_BlurSize";
     std::optional<float> blurSize;
     if (style.material && style.material->HasProperty(blurProperty)) blurSize = style.material->GetFloat(blurProperty);
-    if (batches.empty() || batches.back().texture.get() != style.texture || batches.back().blurSize != blurSize) {
-        batches.push_back({.texture = style.texture ? style.texture->shared_from_this() : nullptr,
-                           .blurSize = blurSize,
-                           .firstIndex = static_cast<std::uint32_t>(indices.size())});
+    if (shapes.batches.empty() || shapes.batches.back().texture.get() != style.texture ||
+        shapes.batches.back().blurSize != blurSize) {
+        shapes.batches.push_back({.texture = style.texture ? style.texture->shared_from_this() : nullptr,
+                                  .blurSize = blurSize,
+                                  .firstIndex = static_cast<std::uint32_t>(shapes.indices.size())});
     }
-    return batches.back();
+    return shapes.batches.back();
 }
 
 }  // namespace engine

@@ -41,6 +41,16 @@ public:
         std::optional<float> blurSize;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+    /// Everything added since the last clearing, which may be kept to tell later whether anything has changed.
+    struct Shapes {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<Batch> batches;
+
+        bool operator==(const Shapes&) const = default;
     };
 
     void Clear();
@@ -49,17 +59,16 @@ public:
     /// Adds an upright rectangle that shows the texture from `uvTopLeft` to `uvBottomRight`.
     void Add(Area area, const Style& style, Vec2 uvTopLeft = {0, 0}, Vec2 uvBottomRight = {1, 1});
 
-    std::span<const Vertex> Vertices() const { return vertices; }
-    std::span<const std::uint32_t> Indices() const { return indices; }
-    std::span<const Batch> Batches() const { return batches; }
+    const Shapes& Current() const { return shapes; }
+    std::span<const Vertex> Vertices() const { return shapes.vertices; }
+    std::span<const std::uint32_t> Indices() const { return shapes.indices; }
+    std::span<const Batch> Batches() const { return shapes.batches; }
 
 private:
     void CutShape(int axis, float limit, float side);
     Batch& BatchFor(const Style& style);
 
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<Batch> batches;
+    Shapes shapes;
     std::vector<Corner> shape;  ///< Scratch space for clipping, which is done here so that it never splits a batch.
     std::vector<Corner> uncut;
 };

@@ -30,15 +30,18 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawFrame() {
+bool Renderer::DrawFrame() {
     TellVisibilityListeners();
     for (Camera* camera : roster.cameras) camera->NoteFrame();
     if (!screenshots.empty()) {
         WriteScreenshots();
-    } else if (pipeline && !Window::Get().IsMinimised() && Clock::Get().frame % drawInterval == 0) {
-        Draw();
-        drawCalls = pipeline->Present();
+        return true;
     }
+    if (!pipeline || Window::Get().IsMinimised() || Clock::Get().frame % drawInterval != 0) return false;
+    if (keepStillPicture && overlay.Current() == presentedOverlay) return false;
+    Draw();
+    Present();
+    return true;
 }
 
 void Renderer::SaveScreenshot(Path file) {
@@ -49,7 +52,7 @@ Result<Bitmap> Renderer::Capture() {
     if (!pipeline) return Failure{"there is no window to take a picture of"};
     Draw();
     Bitmap picture = pipeline->Read();
-    drawCalls = pipeline->Present();
+    Present();
     return picture;
 }
 
@@ -74,6 +77,11 @@ void Renderer::WriteScreenshots() {
 
 void Renderer::Draw() {
     pipeline->Draw(WindowSize(), quality, GameTime());
+}
+
+void Renderer::Present() {
+    drawCalls = pipeline->Present();
+    presentedOverlay = overlay.Current();
 }
 
 }  // namespace engine

@@ -17,13 +17,16 @@ public:
     Quality quality;
     /// One frame in so many is drawn. More than 1 is for scripts, which run faster than anyone could watch.
     int drawInterval = 1;
+    /// While set, a frame whose overlay is the same as in the last picture is not drawn, for the caller vouches that
+    /// nothing else on the screen moves.
+    bool keepStillPicture = false;
 
     /// Registers the module's components and lets models be placed as templates. Throws DisplayError.
     Renderer();
     ~Renderer();
 
-    /// Tells visibility listeners what has changed, and draws.
-    void DrawFrame();
+    /// Tells visibility listeners what has changed, and draws. Says whether it drew a picture.
+    bool DrawFrame();
 
     /// Saves this frame as a PNG when it is drawn, on the task pool. Failure, or having no window, is logged.
     void SaveScreenshot(Path file);
@@ -36,9 +39,11 @@ private:
     void TellVisibilityListeners();
     void WriteScreenshots();
     void Draw();
+    void Present();
 
     Roster roster;
     Overlay overlay;
+    Overlay::Shapes presentedOverlay;
     std::unique_ptr<Pipeline> pipeline;
     std::vector<Path> screenshots;
     int drawCalls = 0;

@@ -15,6 +15,8 @@ struct Vertex {
     std::array<std::uint8_t, 4> color{255, 255, 255, 255};  ///< sRGB.
     std::array<std::uint8_t, 4> joints{};
     std::array<std::uint8_t, 4> weights{};
+
+    bool operator==(const Vertex&) const = default;
 };
 
 constexpr std::array<std::uint8_t, 4> ToBytes(Color color) {

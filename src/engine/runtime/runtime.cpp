@@ -19,6 +19,12 @@
 #include "engine/video/video_player.h"
 
 namespace engine {
+namespace {
+
+/// Long enough for whatever the last event or the pause set going in the world, such as a fade, to finish.
+constexpr double settleSeconds = 2;
+
+}  // namespace
 
 /// Each may rely on those above it.
 struct Runtime::Modules {
@@ -52,7 +58,9 @@ struct Runtime::Modules {
 };
 
 Runtime::Runtime(const RuntimeOptions& options)
-    : repeatable(options.repeatable), modules(std::make_unique<Modules>(options)) {
+    : repeatable(options.repeatable),
+      restWhenPaused(options.restWhenPaused),
+      modules(std::make_unique<Modules>(options)) {
     SeedRandom(options.seed);
     RegisterPhysicsTypes(modules->types);
     RegisterNavigationTypes(modules->types);
@@ -66,7 +74,7 @@ Runtime::~Runtime() {
     modules->assets.Clear();
 }
 
-void Runtime::Frame(float realSeconds) {
+bool Runtime::Frame(float realSeconds) {
     Modules& m = *modules;
     m.clock.BeginFrame(realSeconds);
     if (repeatable) m.pool.WaitUntilIdle();
@@ -89,11 +97,23 @@ void Runtime::Frame(float realSeconds) {
     m.audio.Update();
 
     m.ui.Draw();
-    m.renderer.DrawFrame();
+    m.renderer.keepStillPicture = restWhenPaused && LeftAlone();
+    const bool drew = m.renderer.DrawFrame();
     m.scheduler.Resume(Phase::EndOfFrame);
     m.world.DestroyCondemned();
     m.scheduler.Sweep();
     m.world.RethrowContentError();
+    return drew;
+}
+
+/// Paused, the world stands still until something happens.
+bool Runtime::LeftAlone() {
+    Modules& m = *modules;
+    if (m.clock.timeScale > 0 || m.window.EventsHandled() != eventsSeen) {
+        eventsSeen = m.window.EventsHandled();
+        stirredAt = m.clock.realTime;
+    }
+    return m.clock.realTime - stirredAt >= settleSeconds;
 }
 
 void Runtime::StepPhysics() {

@@ -135,6 +135,7 @@ void Window::OpenAddress(const std::string& address) const {
 }
 
 void Window::Handle(const SDL_Event& event) {
+    ++eventsHandled;
     if (event.type == SDL_QUIT) RequestQuit();
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {

@@ -73,6 +73,8 @@ public:
 
     /// Takes note of what a system event says about the window.
     void Handle(const SDL_Event& event);
+    /// How many system events it has been told of. Any of them may change what the screen should show.
+    uint64_t EventsHandled() const { return eventsHandled; }
 
 private:
     void Open();
@@ -90,6 +92,7 @@ private:
     bool focused = true;
     bool minimised = false;
     bool quitRequested = false;
+    uint64_t eventsHandled = 0;
 };
 
 }  // namespace engine

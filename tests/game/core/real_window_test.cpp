@@ -1,10 +1,12 @@
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/base/maths.h"
@@ -96,6 +98,24 @@ protected:
         return last;
     }
 
+    /// Processor seconds that the game takes a second, over this long.
+    double CoresBusyOver(std::chrono::seconds span) const {
+        const auto used = [&] {
+            std::ifstream file(fmt::format("/proc/{}/stat", process));
+            std::string stat((std::istreambuf_iterator<char>(file)), {});
+            // The fields after the name: the user and system times are the 12th and 13th of them.
+            std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+            std::string skipped;
+            for (int i = 0; i < 11; ++i) fields >> skipped;
+            long user = 0, system = 0;
+            fields >> user >> system;
+            return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+        };
+        const double before = used();
+        std::this_thread::sleep_for(span);
+        return (used() - before) / static_cast<double>(span.count());
+    }
+
     bool ChangesFrom(const Picture& before) const {
         return Eventually([&](const Picture& now) { return Difference(before, now) > 3; });
     }
@@ -125,6 +145,9 @@ TEST_F(RealWindowTest, ThePlayerWalksLooksZoomsAndPauses) {
     view = Settled();
     Do("key Escape");
     ASSERT_TRUE(Eventually([](const Picture& now) { return Colourfulness(now) < 0.5f; }));
+    // Left alone for a while, the paused game stops drawing, yet still answers.
+    std::this_thread::sleep_for(3s);
+    EXPECT_LT(CoresBusyOver(3s), 0.25);
     Do("key Return");
     EXPECT_TRUE(Eventually([&](const Picture& now) { return Difference(view, now) < 2; }));
 }
