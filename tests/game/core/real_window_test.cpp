@@ -65,14 +65,14 @@ protected:
 
     /// The display keeps its pixels, blue first, at the end of this file.
     Picture Look() const {
-        std::vector<unsigned char> pixels(std::size_t{width} * height * 4);
+        std::vector<unsigned char> pixels(width * height * 4);
         std::ifstream file(folder.path / "Xvfb_screen0", std::ios::binary);
         file.seekg(-std::ssize(pixels), std::ios::end).read(reinterpret_cast<char*>(pixels.data()), std::ssize(pixels));
 
-        Picture picture(std::size_t{width} / 2 / block * (height / block));
+        Picture picture(width / 2 / block * (height / block));
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width / 2; ++x) {
-                const unsigned char* pixel = &pixels[(static_cast<std::size_t>(y) * width + width / 2 + x) * 4];
+                const unsigned char* pixel = &pixels[(y * width + width / 2 + x) * 4];
                 picture[y / block * (width / 2 / block) + x / block] +=
                     Vec3(pixel[2], pixel[1], pixel[0]) / float{block * block};
             }
@@ -88,14 +88,19 @@ protected:
         return false;
     }
 
-    Picture Settled() const {
+    /// Waits until the picture meets the condition and has stopped changing.
+    Picture Steady(auto condition) const {
         Picture last;
         EXPECT_TRUE(Eventually([&](const Picture& before) {
             std::this_thread::sleep_for(1500ms);
             last = Look();
-            return Colourfulness(last) > 3 && Difference(before, last) < 1;
+            return condition(last) && Difference(before, last) < 1;
         }));
         return last;
+    }
+
+    Picture Settled() const {
+        return Steady([](const Picture& picture) { return Colourfulness(picture) > 3; });
     }
 
     /// Processor seconds that the game takes a second, over this long.
@@ -144,11 +149,12 @@ TEST_F(RealWindowTest, ThePlayerWalksLooksZoomsAndPauses) {
 
     view = Settled();
     Do("key Escape");
-    ASSERT_TRUE(Eventually([](const Picture& now) { return Colourfulness(now) < 0.5f; }));
+    // A loaded machine may still be fading the menu in; answer it only once it stands still.
+    Steady([](const Picture& now) { return Colourfulness(now) < 0.5f; });
     // Left alone for a while, the paused game stops drawing, yet still answers.
     std::this_thread::sleep_for(3s);
     EXPECT_LT(CoresBusyOver(3s), 0.25);
-    Do("key Return");
+    Do("keydown Return sleep 0.2 keyup Return");
     EXPECT_TRUE(Eventually([&](const Picture& now) { return Difference(view, now) < 2; }));
 }
 
