@@ -11,6 +11,9 @@ namespace {
 /// Overlaps deeper than this are undone without giving speed, so that nothing is shot out of a wall.
 constexpr btScalar gentlePushDepth = 0.01;
 constexpr btScalar overlapCorrection = 0.4;
+/// How deep resting contacts settle. Were they to settle exactly touching, a rounding gap would make Bullet drop the
+/// pair of a compound's part and what it rests on, and the body would fall for a step and land again.
+constexpr btScalar restingOverlap = 0.0005;
 
 /// Every loose body is a compound, so every pair of colliders passes through here, after any pair with a whole
 /// compound.
@@ -31,6 +34,7 @@ Dynamics::Dynamics() {
     tuning.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     tuning.m_splitImpulsePenetrationThreshold = -gentlePushDepth;
     tuning.m_erp2 = overlapCorrection;
+    tuning.m_linearSlop = restingOverlap;
 }
 
 void Dynamics::AddFixture(Proxy& proxy) {

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge.h"
 #include "engine/scene/type.h"
+#include "game/interaction/interactive_item.h"
 #include "game/interaction/trigger_event.h"
 #include "game/inventory/inventory.h"
 #include "game/player/player_controller.h"
@@ -246,7 +247,10 @@ void DynamicObject::OnContactExit(Collider& other) {
     std::erase_if(riders, [&](const Rider& rider) {
         if (!rider.object) return true;
         const bool leaves = other.Object().IsWithin(*rider.object);
-        if (leaves && rider.object->Parent() == Object()) rider.object->SetParent(rider.oldParent);
-        return leaves;
+        if (!leaves || rider.object->Parent() != Object()) return leaves;
+        rider.object->SetParent(rider.oldParent);
+        // An item that was picked up out of the drawer must be found where it went when it is dropped again.
+        if (const Ref<InteractiveItem> item = rider.object->Find<InteractiveItem>()) item->KeepPath();
+        return true;
     });
 }

@@ -10,6 +10,7 @@
 #include "game/interaction/floating_icon_manager.h"
 #include "game/interaction/trigger_event.h"
 #include "game/inventory/inventory.h"
+#include "game/inventory/inventory_item_data.h"
 #include "game/inventory/item_event.h"
 #include "game/inventory/trigger_objective.h"
 #include "game/save/save_game_handler.h"
@@ -94,6 +95,10 @@ void InteractiveItem::OnStart() {
 }
 
 void InteractiveItem::OnPhysicsStep() {
+    KeepPath();
+}
+
+void InteractiveItem::KeepPath() {
     if (GoesInInventory() && !HasPath(Object(), objectParentPath)) NotePath();
 }
 
@@ -106,7 +111,19 @@ void InteractiveItem::CreateCustomData(const std::vector<ItemHashtable>& pairs) 
 }
 
 void InteractiveItem::NotePath() {
-    customData.dataDictionary[CustomItemData::objectPathKey] = objectParentPath = Object().FullPath();
+    const std::string before = std::exchange(objectParentPath, Object().FullPath());
+    customData.dataDictionary[CustomItemData::objectPathKey] = objectParentPath;
+    // Once picked up it may still change parent, as when its drawer hands it back to the room; the stack that it went
+    // into must find it there when it is dropped.
+    const Ref<Inventory> inventory = Inventory::Instance();
+    const Ref<MeshView> view = Find<MeshView>();
+    if (before.empty() || !inventory || !view || view->IsEnabled()) return;
+    for (const Ref<InventoryItemData>& stack : inventory->ItemsCache) {
+        auto& data = stack->customData;
+        if (data.Get(CustomItemData::objectPathKey) == before &&
+            data.Get(CustomItemData::objectSceneKey) == Scenes::Get().ActiveName())
+            data.dataDictionary[CustomItemData::objectPathKey] = objectParentPath;
+    }
 }
 
 void InteractiveItem::UpdateLocalization() {

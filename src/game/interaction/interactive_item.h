@@ -69,6 +69,8 @@ public:
     void UpdateLocalization();
     /// Takes its title from the item database again, a second from now.
     void DelayBeforeTranslation();
+    /// Notes where it now is, if it moved to another parent.
+    void KeepPath();
 
     void OnContactEnter(const Contact& contact) override;
     Json OnSave() override;

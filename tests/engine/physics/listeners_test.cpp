@@ -98,4 +98,26 @@ TEST_F(ListenersTest, AContactBeginsOnceWithItsSpeedAndLastsThroughSleepAndRepar
     EXPECT_THAT(onFloor.Take(), ElementsAre("touch Block", "part Block"));
 }
 
+TEST_F(ListenersTest, ASmallBoxRestingOnAKinematicShelfStaysInTouchAndSleeps) {
+    // A pickup on a drawer's bottom. Whether rounding opens a gap under it depends on where it rests.
+    for (const float height : {1.04f, 0.49f, 0.74f, 2.f, 3.66f}) {
+        SceneObject& shelf = CreateObject("Shelf");
+        shelf.SetPosition({-2.95f, height, 12.2f});
+        shelf.SetEulerAngles({0, 270, 0});
+        BoxShape& bottom = shelf.Add<BoxShape>();
+        bottom.center = {0, -0.098f, 0};
+        bottom.size = {0.91f, 0.03f, 0.48f};
+        shelf.Add<Body>().SetKinematic(true);
+        Body& item = Crate({-3.03f, height - 0.033f, 12.2f}, {0.08f, 0.049f, 0.08f});
+        item.SetAngularDrag(2);
+        Witness& onItem = item.Object().Add<Witness>();
+        RunSeconds(5);
+        EXPECT_THAT(onItem.Take(), ElementsAre("touch Shelf")) << height;
+        EXPECT_FALSE(item.IsAwake()) << height;
+        shelf.Destroy();
+        item.Object().Destroy();
+        RunFrames(1);
+    }
+}
+
 }  // namespace
