@@ -6,13 +6,6 @@
 namespace engine {
 namespace {
 
-/// Every pixel of a batch pays for all of its lamps, so a near batch, which has many pixels, shares fewer.
-int MostSharedLamps(const Batcher::Batch& batch) {
-    constexpr float nearDistance = 5;
-    constexpr int mostWhenNear = 4;
-    return batch.distance < nearDistance ? mostWhenNear : mostLampsInOneDraw;
-}
-
 bool IsSkinned(const DrawItem& item) {
     return item.mesh && !item.mesh->bones.empty();
 }
@@ -28,10 +21,19 @@ auto Likeness(const Batcher::Entry& entry) {
 }
 
 bool CanJoin(const Batcher::Batch& batch, const Batcher::Entry& entry) {
-    const LampSet lamps = batch.lamps | entry.lamps;
     return !batch.blended && !IsSkinned(*entry.item) && Likeness(batch.entries.front()) == Likeness(entry) &&
-           batch.entries.size() < gpu::maxInstances &&
-           (lamps == batch.lamps || std::popcount(lamps) <= MostSharedLamps(batch));
+           batch.entries.size() < gpu::maxInstances && std::popcount(batch.lamps | entry.lamps) <= mostLampsInOneBatch;
+}
+
+/// Which of the batch's lamps, as the shader numbers them, light the entry: the first of its own that one draw takes.
+float LampSlots(const Batcher::Batch& batch, const Batcher::Entry& entry) {
+    std::uint32_t slots = 0;
+    LampSet own = entry.lamps;
+    for (int count = 0; own != 0 && count < mostLampsInOneDraw; own &= own - 1, ++count) {
+        const LampSet before = (own & -own) - 1;
+        slots |= std::uint32_t{1} << std::popcount(batch.lamps & before);
+    }
+    return static_cast<float>(slots);
 }
 
 }  // namespace
@@ -86,6 +88,7 @@ void Batcher::Draw(const DrawList& list, const Batch& batch, gpu::Program& progr
     for (const Entry& entry : batch.entries) {
         const auto first = list.placements.begin() + entry.item->placement;
         placements.insert(placements.end(), first, first + rows);
+        if (!IsSkinned(item)) placements.back().w = LampSlots(batch, entry);
     }
     program.Set("placements", placements);
     studio.device.Draw(item.mesh ? studio.uploads.GeometryOf(*item.mesh) : quads, item.firstIndex, item.indexCount,

@@ -10,8 +10,10 @@ namespace engine {
 
 /// One bit for each of the lamps in view.
 using LampSet = std::uint64_t;
-/// As many as lighting.glsl has room for.
+/// The most that light one thing.
 inline constexpr int mostLampsInOneDraw = 12;
+/// As many as lighting.glsl has room for. Each copy in a draw call picks its own from them.
+inline constexpr int mostLampsInOneBatch = 24;
 
 /// Orders a draw list and folds copies of one mesh and material into single draw calls.
 class Batcher {
