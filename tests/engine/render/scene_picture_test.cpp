@@ -161,18 +161,22 @@ TEST_F(ScenePictureTest, ACameraDrawsIntoItsTextureOnlyWhileThatIsSeen) {
 
 TEST_F(ScenePictureTest, CopiesOfAMeshShareDrawCalls) {
     WriteAsset("plain.json", R"({"unlit": true})");
-    std::string boxes = Wall();
-    for (int i = 0; i < 100; ++i) {
-        boxes += fmt::format(R"(, {{"name": "Box", "position": [{}, {}, 4], "scale": 0.3, "components": {{
-            "MeshView": {{"mesh": "box", "materials": ["plain.json"]}}}}}})",
-                             (i % 10 - 4.5) * 0.8, (i / 10 - 4.5) * 0.8);
-    }
-    Open(boxes);
-    const Bitmap picture = Shoot();
-    EXPECT_LT(Renderer::Get().DrawCalls(), 10);
-    for (const Ref<MeshView>& box : FindAllInScene<MeshView>()) {
-        const Vec2 place = Vec2(At<Camera>("Eye").WorldToScreen(box->Position())) / Window::Get().Size();
-        EXPECT_EQ(HueAt(picture, place.x, 1 - place.y), box->Object().name == "Box" ? "rgb" : "");
+    // A material written in place is a material of each copy's own, and alike in all of them.
+    for (const char* material : {R"("plain.json")", R"({"unlit": true})"}) {
+        SCOPED_TRACE(material);
+        std::string boxes = Wall();
+        for (int i = 0; i < 100; ++i) {
+            boxes += fmt::format(R"(, {{"name": "Box", "position": [{}, {}, 4], "scale": 0.3, "components": {{
+                "MeshView": {{"mesh": "box", "materials": [{}]}}}}}})",
+                                 (i % 10 - 4.5) * 0.8, (i / 10 - 4.5) * 0.8, material);
+        }
+        Open(boxes);
+        const Bitmap picture = Shoot();
+        EXPECT_LT(Renderer::Get().DrawCalls(), 10);
+        for (const Ref<MeshView>& box : FindAllInScene<MeshView>()) {
+            const Vec2 place = Vec2(At<Camera>("Eye").WorldToScreen(box->Position())) / Window::Get().Size();
+            EXPECT_EQ(HueAt(picture, place.x, 1 - place.y), box->Object().name == "Box" ? "rgb" : "");
+        }
     }
 }
 

@@ -17,7 +17,7 @@ bool IsMirrored(const DrawList& list, const DrawItem& item) {
 
 auto Likeness(const Batcher::Entry& entry) {
     const DrawItem& item = *entry.item;
-    return std::tuple(item.material, item.mesh, item.firstIndex, item.indexCount, entry.mirrored);
+    return std::tuple(entry.look, item.mesh, item.firstIndex, item.indexCount, entry.mirrored);
 }
 
 bool CanJoin(const Batcher::Batch& batch, const Batcher::Entry& entry) {
@@ -41,11 +41,13 @@ float LampSlots(const Batcher::Batch& batch, const Batcher::Entry& entry) {
 std::span<const Batcher::Batch> Batcher::Arrange(const DrawList& list, std::span<const LampSet> lamps, Vec3 eye) {
     quads.Upload(list.vertices, list.indices);
 
+    looks.clear();
     entries.clear();
     for (size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         const float distance = Distance(eye, glm::clamp(eye, item.bounds.min, item.bounds.max));
-        entries.push_back({&item, lamps.empty() ? 0 : lamps[i], distance, IsMirrored(list, item)});
+        entries.push_back(
+            {&item, LookOf(item.material), lamps.empty() ? 0 : lamps[i], distance, IsMirrored(list, item)});
     }
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(Likeness(entry), entry.distance); });
 
@@ -63,6 +65,14 @@ std::span<const Batcher::Batch> Batcher::Arrange(const DrawList& list, std::span
         return std::tuple(batch.blended, batch.blended ? -batch.distance : batch.distance, &batch.Item());
     });
     return batches;
+}
+
+/// Materials that are alike count as one, so that copies with materials of their own still share draw calls.
+const Material* Batcher::LookOf(const Material* material) {
+    const auto known = std::ranges::find(looks, material, &std::pair<const Material*, const Material*>::first);
+    if (known != looks.end()) return known->second;
+    const auto alike = std::ranges::find_if(looks, [&](const auto& look) { return *look.second == *material; });
+    return looks.emplace_back(material, alike != looks.end() ? alike->second : material).second;
 }
 
 gpu::Program& Batcher::Begin(const Batch& batch, std::string_view fragment, std::uint32_t features,

@@ -20,6 +20,7 @@ class Batcher {
 public:
     struct Entry {
         const DrawItem* item;
+        const Material* look;  ///< The first of the list's materials that is equal to the item's.
         LampSet lamps;
         float distance;
         bool mirrored;
@@ -45,8 +46,11 @@ public:
     void Draw(const DrawList& list, const Batch& batch, gpu::Program& program);
 
 private:
+    const Material* LookOf(const Material* material);
+
     Studio& studio;
     gpu::Geometry quads;
+    std::vector<std::pair<const Material*, const Material*>> looks;  ///< Each material met, and its look.
     std::vector<Entry> entries;
     std::vector<Batch> batches;
     std::vector<Vec4> placements;
