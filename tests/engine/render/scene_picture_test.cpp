@@ -181,14 +181,14 @@ TEST_F(ScenePictureTest, CopiesOfAMeshShareDrawCalls) {
 }
 
 TEST_F(ScenePictureTest, CopiesUnderTheirOwnLightsShareDrawCallsAndKeepTheirLight) {
-    // Each box has a lamp just in front of it that reaches no other.
+    // Each box, farther off than a near one, has a lamp just in front of it that reaches no other.
     constexpr std::array<std::pair<const char*, const char*>, 3> hues{{{"red", "r"}, {"lime", "g"}, {"blue", "b"}}};
     std::string boxes;
     for (int i = 0; i < 20; ++i) {
         const Vec2 place((i % 5 - 2) * 1.6f, (i / 5 - 1.5f) * 1.6f);
-        boxes += fmt::format(R"({}{{"name": "Box{}", "position": [{}, {}, 4], "scale": 0.5, "components": {{
+        boxes += fmt::format(R"({}{{"name": "Box{}", "position": [{}, {}, 8], "scale": 0.5, "components": {{
             "MeshView": {{"mesh": "box", "materials": ["plain.json"]}}}}}},
-            {{"name": "Lamp{}", "position": [{}, {}, 3.5], "components": {{
+            {{"name": "Lamp{}", "position": [{}, {}, 7.5], "components": {{
             "Light": {{"range": 0.6, "intensity": 4, "color": "{}"}}}}}})",
                              i == 0 ? "" : ",", i, place.x, place.y, i, place.x, place.y, hues[i % 3].first);
     }

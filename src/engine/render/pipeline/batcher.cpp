@@ -6,6 +6,14 @@
 namespace engine {
 namespace {
 
+/// A software rasteriser makes every pixel of a batch pay for all of its lamps, so a near batch, which has many pixels,
+/// shares fewer.
+int MostSharedLamps(const Batcher::Batch& batch) {
+    constexpr float nearDistance = 5;
+    constexpr int mostWhenNear = 4;
+    return batch.distance < nearDistance ? mostWhenNear : mostLampsInOneBatch;
+}
+
 bool IsSkinned(const DrawItem& item) {
     return item.mesh && !item.mesh->bones.empty();
 }
@@ -22,7 +30,8 @@ auto Likeness(const Batcher::Entry& entry) {
 
 bool CanJoin(const Batcher::Batch& batch, const Batcher::Entry& entry) {
     return !batch.blended && !IsSkinned(*entry.item) && Likeness(batch.entries.front()) == Likeness(entry) &&
-           batch.entries.size() < gpu::maxInstances && std::popcount(batch.lamps | entry.lamps) <= mostLampsInOneBatch;
+           batch.entries.size() < gpu::maxInstances &&
+           std::popcount(batch.lamps | entry.lamps) <= MostSharedLamps(batch);
 }
 
 /// Which of the batch's lamps, as the shader numbers them, light the entry: the first of its own that one draw takes.
