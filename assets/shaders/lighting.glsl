@@ -2,6 +2,7 @@ in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 uv;
 in vec4 tint;
+flat in float lampSlots;  // One bit for each of the lights below that reaches this copy.
 out vec4 result;
 
 uniform vec3 eye;
@@ -19,7 +20,7 @@ uniform sampler2DShadow sunShadowMap;
 
 // Per light: position and 1 / range squared; colour and cone offset; direction times cone scale, and shadow tile.
 // Those with shadows come first.
-uniform vec4 lights[36];
+uniform vec4 lights[72];
 uniform vec2 lightCounts;  // With shadows, and in all.
 uniform vec4 spotShadowMatrices[12];
 uniform vec2 spotShadowTexel;
@@ -92,8 +93,12 @@ vec3 Shade(Surface surface, vec3 flatNormal) {
     light += sunShadowArea.w > 0.0 ? sun * SunShadow(flatNormal) : sun;
 #endif
     int shadowed = int(lightCounts.x);
-    for (int i = 0; i < shadowed; ++i) light += LampLight(i, surface, toEye) * LampShadow(i, flatNormal);
-    for (int i = shadowed; i < int(lightCounts.y); ++i) light += LampLight(i, surface, toEye);
+    int slots = int(lampSlots);
+    for (int i = 0; i < int(lightCounts.y); ++i) {
+        if ((slots >> i & 1) == 0) continue;
+        vec3 lamp = LampLight(i, surface, toEye);
+        light += i < shadowed ? lamp * LampShadow(i, flatNormal) : lamp;
+    }
     return min(light, 64.0);
 }
 

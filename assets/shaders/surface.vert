@@ -12,13 +12,15 @@ in float uv1;  // The number of the instance.
 uniform float flipY;
 uniform mat4 viewProjection;
 uniform vec4 uvTransform;  // Scale, then offset.
-// Per bone: three rows of its matrix. Per instance: three rows, then where its box pattern is anchored.
+// Per bone: three rows of its matrix. Per instance: three rows, then where its box pattern is anchored and the lights
+// that reach it.
 uniform vec4 placements[192];
 
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 uv;
 out vec4 tint;
+flat out float lampSlots;
 
 #include "common.glsl"
 
@@ -28,6 +30,7 @@ mat3x4 Placement(int first) {
 
 void main() {
 #ifdef SKINNED
+    lampSlots = 4095.0;  // A skin is drawn alone, so it takes the first twelve lights that it is given.
     ivec4 bones = ivec4(blendIndices) * 3;
     vec4 weights = blendWeights / dot(blendWeights, vec4(1));
     mat3x4 rows = Placement(bones.x) * weights.x + Placement(bones.y) * weights.y + Placement(bones.z) * weights.z +
@@ -35,6 +38,7 @@ void main() {
 #else
     int first = int(uv1) * 4;
     mat3x4 rows = Placement(first);
+    lampSlots = placements[first + 3].w;
 #endif
     mat3 axes = transpose(mat3(rows));
     vec3 squaredScale = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));

@@ -26,6 +26,7 @@ struct Material {
     static void Describe(Type<Material>& type);
 
     bool IsBlended() const { return blend == Blend::Alpha || blend == Blend::Additive; }
+    bool operator==(const Material&) const = default;
 
     bool HasProperty(std::string_view name) const;
     /// A property that it does not have reads as zero or none.

@@ -161,19 +161,50 @@ TEST_F(ScenePictureTest, ACameraDrawsIntoItsTextureOnlyWhileThatIsSeen) {
 
 TEST_F(ScenePictureTest, CopiesOfAMeshShareDrawCalls) {
     WriteAsset("plain.json", R"({"unlit": true})");
-    std::string boxes = Wall();
-    for (int i = 0; i < 100; ++i) {
-        boxes += fmt::format(R"(, {{"name": "Box", "position": [{}, {}, 4], "scale": 0.3, "components": {{
-            "MeshView": {{"mesh": "box", "materials": ["plain.json"]}}}}}})",
-                             (i % 10 - 4.5) * 0.8, (std::floor(i / 10.0) - 4.5) * 0.8);
+    // A material written in place is a material of each copy's own, and alike in all of them.
+    for (const char* material : {R"("plain.json")", R"({"unlit": true})"}) {
+        SCOPED_TRACE(material);
+        std::string boxes = Wall();
+        for (int i = 0; i < 100; ++i) {
+            boxes += fmt::format(R"(, {{"name": "Box", "position": [{}, {}, 4], "scale": 0.3, "components": {{
+                "MeshView": {{"mesh": "box", "materials": [{}]}}}}}})",
+                                 (i % 10 - 4.5) * 0.8, (std::floor(i / 10.0) - 4.5) * 0.8, material);
+        }
+        Open(boxes);
+        const Bitmap picture = Shoot();
+        EXPECT_LT(Renderer::Get().DrawCalls(), 10);
+        for (const Ref<MeshView>& box : FindAllInScene<MeshView>()) {
+            const Vec2 place = Vec2(At<Camera>("Eye").WorldToScreen(box->Position())) / Window::Get().Size();
+            EXPECT_EQ(HueAt(picture, place.x, 1 - place.y), box->Object().name == "Box" ? "rgb" : "");
+        }
     }
+}
+
+TEST_F(ScenePictureTest, CopiesUnderTheirOwnLightsShareDrawCallsAndKeepTheirLight) {
+    // Each box, farther off than a near one, has a lamp just in front of it that reaches no other.
+    constexpr std::array<std::pair<const char*, const char*>, 3> hues{{{"red", "r"}, {"lime", "g"}, {"blue", "b"}}};
+    std::string boxes;
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 place((i % 5 - 2) * 1.6f, (static_cast<float>(i / 5) - 1.5f) * 1.6f);
+        boxes += fmt::format(R"({}{{"name": "Box{}", "position": [{}, {}, 8], "scale": 0.5, "components": {{
+            "MeshView": {{"mesh": "box", "materials": ["plain.json"]}}}}}},
+            {{"name": "Lamp{}", "position": [{}, {}, 7.5], "components": {{
+            "Light": {{"range": 0.6, "intensity": 4, "color": "{}"}}}}}})",
+                             i == 0 ? "" : ",", i, place.x, place.y, i, place.x, place.y, hues[i % 3].first);
+    }
+    WriteAsset("plain.json", "{}");
     Open(boxes);
     const Bitmap picture = Shoot();
-    EXPECT_LT(Renderer::Get().DrawCalls(), 10);
-    for (const Ref<MeshView>& box : FindAllInScene<MeshView>()) {
-        const Vec2 place = Vec2(At<Camera>("Eye").WorldToScreen(box->Position())) / Window::Get().Size();
-        EXPECT_EQ(HueAt(picture, place.x, 1 - place.y), box->Object().name == "Box" ? "rgb" : "");
+    const int drawCalls = Renderer::Get().DrawCalls();
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 place =
+            Vec2(At<Camera>("Eye").WorldToScreen(At(fmt::format("Box{}", i)).Position())) / Window::Get().Size();
+        EXPECT_EQ(HueAt(picture, place.x, 1 - place.y), hues[i % 3].second) << i;
     }
+
+    for (int i = 0; i < 20; ++i) At<Light>(fmt::format("Lamp{}", i)).SetEnabled(false);
+    Shoot();
+    EXPECT_EQ(drawCalls, Renderer::Get().DrawCalls());
 }
 
 TEST_F(ScenePictureTest, ResizingKeepsThePicture) {

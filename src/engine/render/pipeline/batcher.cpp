@@ -6,11 +6,12 @@
 namespace engine {
 namespace {
 
-/// Every pixel of a batch pays for all of its lamps, so a near batch, which has many pixels, shares fewer.
+/// A software rasteriser makes every pixel of a batch pay for all of its lamps, so a near batch, which has many pixels,
+/// shares fewer.
 int MostSharedLamps(const Batcher::Batch& batch) {
     constexpr float nearDistance = 5;
     constexpr int mostWhenNear = 4;
-    return batch.distance < nearDistance ? mostWhenNear : mostLampsInOneDraw;
+    return batch.distance < nearDistance ? mostWhenNear : mostLampsInOneBatch;
 }
 
 bool IsSkinned(const DrawItem& item) {
@@ -24,14 +25,24 @@ bool IsMirrored(const DrawList& list, const DrawItem& item) {
 
 auto Likeness(const Batcher::Entry& entry) {
     const DrawItem& item = *entry.item;
-    return std::tuple(item.material, item.mesh, item.firstIndex, item.indexCount, entry.mirrored);
+    return std::tuple(entry.look, item.mesh, item.firstIndex, item.indexCount, entry.mirrored);
 }
 
 bool CanJoin(const Batcher::Batch& batch, const Batcher::Entry& entry) {
-    const LampSet lamps = batch.lamps | entry.lamps;
     return !batch.blended && !IsSkinned(*entry.item) && Likeness(batch.entries.front()) == Likeness(entry) &&
            batch.entries.size() < gpu::maxInstances &&
-           (lamps == batch.lamps || std::popcount(lamps) <= MostSharedLamps(batch));
+           std::popcount(batch.lamps | entry.lamps) <= MostSharedLamps(batch);
+}
+
+/// Which of the batch's lamps, as the shader numbers them, light the entry: the first of its own that one draw takes.
+float LampSlots(const Batcher::Batch& batch, const Batcher::Entry& entry) {
+    std::uint32_t slots = 0;
+    LampSet own = entry.lamps;
+    for (int count = 0; own != 0 && count < mostLampsInOneDraw; own &= own - 1, ++count) {
+        const LampSet before = (own & -own) - 1;
+        slots |= std::uint32_t{1} << std::popcount(batch.lamps & before);
+    }
+    return static_cast<float>(slots);
 }
 
 }  // namespace
@@ -39,11 +50,13 @@ bool CanJoin(const Batcher::Batch& batch, const Batcher::Entry& entry) {
 std::span<const Batcher::Batch> Batcher::Arrange(const DrawList& list, std::span<const LampSet> lamps, Vec3 eye) {
     quads.Upload(list.vertices, list.indices);
 
+    looks.clear();
     entries.clear();
     for (size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         const float distance = Distance(eye, glm::clamp(eye, item.bounds.min, item.bounds.max));
-        entries.push_back({&item, lamps.empty() ? 0 : lamps[i], distance, IsMirrored(list, item)});
+        entries.push_back(
+            {&item, LookOf(item.material), lamps.empty() ? 0 : lamps[i], distance, IsMirrored(list, item)});
     }
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(Likeness(entry), entry.distance); });
 
@@ -61,6 +74,14 @@ std::span<const Batcher::Batch> Batcher::Arrange(const DrawList& list, std::span
         return std::tuple(batch.blended, batch.blended ? -batch.distance : batch.distance, &batch.Item());
     });
     return batches;
+}
+
+/// Materials that are alike count as one, so that copies with materials of their own still share draw calls.
+const Material* Batcher::LookOf(const Material* material) {
+    const auto known = std::ranges::find(looks, material, &std::pair<const Material*, const Material*>::first);
+    if (known != looks.end()) return known->second;
+    const auto alike = std::ranges::find_if(looks, [&](const auto& look) { return *look.second == *material; });
+    return looks.emplace_back(material, alike != looks.end() ? alike->second : material).second;
 }
 
 gpu::Program& Batcher::Begin(const Batch& batch, std::string_view fragment, std::uint32_t features,
@@ -86,6 +107,7 @@ void Batcher::Draw(const DrawList& list, const Batch& batch, gpu::Program& progr
     for (const Entry& entry : batch.entries) {
         const auto first = list.placements.begin() + entry.item->placement;
         placements.insert(placements.end(), first, first + rows);
+        if (!IsSkinned(item)) placements.back().w = LampSlots(batch, entry);
     }
     program.Set("placements", placements);
     studio.device.Draw(item.mesh ? studio.uploads.GeometryOf(*item.mesh) : quads, item.firstIndex, item.indexCount,

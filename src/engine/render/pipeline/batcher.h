@@ -10,14 +10,17 @@ namespace engine {
 
 /// One bit for each of the lamps in view.
 using LampSet = std::uint64_t;
-/// As many as lighting.glsl has room for.
+/// The most that light one thing.
 inline constexpr int mostLampsInOneDraw = 12;
+/// As many as lighting.glsl has room for. Each copy in a draw call picks its own from them.
+inline constexpr int mostLampsInOneBatch = 24;
 
 /// Orders a draw list and folds copies of one mesh and material into single draw calls.
 class Batcher {
 public:
     struct Entry {
         const DrawItem* item;
+        const Material* look;  ///< The first of the list's materials that is equal to the item's.
         LampSet lamps;
         float distance;
         bool mirrored;
@@ -43,8 +46,11 @@ public:
     void Draw(const DrawList& list, const Batch& batch, gpu::Program& program);
 
 private:
+    const Material* LookOf(const Material* material);
+
     Studio& studio;
     gpu::Geometry quads;
+    std::vector<std::pair<const Material*, const Material*>> looks;  ///< Each material met, and its look.
     std::vector<Entry> entries;
     std::vector<Batch> batches;
     std::vector<Vec4> placements;

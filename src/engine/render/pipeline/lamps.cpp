@@ -58,10 +58,10 @@ LampSet Lamps::Reaching(const DrawItem& item) const {
 }
 
 void Lamps::Apply(gpu::Program& program, LampSet set) const {
-    std::array<Vec4, mostLampsInOneDraw * 3> uniforms;
+    std::array<Vec4, mostLampsInOneBatch * 3> uniforms;
     int count = 0;
     int withShadow = 0;
-    for (; set != 0 && count < mostLampsInOneDraw; set &= set - 1) {
+    for (; set != 0 && count < mostLampsInOneBatch; set &= set - 1) {
         const Lamp& lamp = lamps[std::countr_zero(set)];
         std::ranges::copy(lamp.uniforms, &uniforms[count++ * 3]);
         withShadow += lamp.hasShadow;

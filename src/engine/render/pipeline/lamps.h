@@ -11,7 +11,7 @@ class Lamps {
 public:
     void Gather(const Viewpoint& view, const Shadows& shadows);
     LampSet Reaching(const DrawItem& item) const;
-    /// Gives the program as many of `set` as a shader takes, the nearest to the camera first.
+    /// Gives the program as many of `set` as a shader takes, those with shadows first, then the nearest to the camera.
     void Apply(gpu::Program& program, LampSet set) const;
 
 private:
