@@ -88,13 +88,16 @@ protected:
         return false;
     }
 
-    /// Waits until the picture meets the condition and has stopped changing.
+    /// Waits until the picture meets the condition and has stopped changing. A game starved of the processor can
+    /// hold one picture for a second or more while it is still moving, so the picture must hold still twice running.
     Picture Steady(auto condition) const {
         Picture last;
         EXPECT_TRUE(Eventually([&](const Picture& before) {
             std::this_thread::sleep_for(1500ms);
+            const Picture middle = Look();
+            std::this_thread::sleep_for(1500ms);
             last = Look();
-            return condition(last) && Difference(before, last) < 1;
+            return condition(last) && Difference(before, middle) < 1 && Difference(middle, last) < 1;
         }));
         return last;
     }
