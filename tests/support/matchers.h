@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +23,13 @@ inline void PrintTo(const Json& json, std::ostream* out) {
     *out << json.Print();
 }
 }  // namespace engine
+
+/// The names of an object's members, in their order.
+inline std::vector<std::string> KeysOf(const engine::Json& object) {
+    std::vector<std::string> keys;
+    for (const engine::Json::Member& member : object.Members()) keys.push_back(member.key);
+    return keys;
+}
 
 MATCHER_P2(IsWithin, tolerance, expected, "") {
     return glm::distance(arg, expected) <= tolerance;

@@ -11,12 +11,6 @@ namespace {
 
 using testing::ElementsAreArray;
 
-std::vector<std::string> KeysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (const Json::Member& member : object.Members()) keys.push_back(member.key);
-    return keys;
-}
-
 class SaveObjectTest : public GameTest {
 protected:
     SaveObjectTest() { Open(); }

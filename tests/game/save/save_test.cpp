@@ -27,12 +27,6 @@ using Duskard::Prefs::Prefs;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::vector<std::string> KeysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (const Json::Member& member : object.Members()) keys.push_back(member.key);
-    return keys;
-}
-
 class SaveTest : public GameTest {
 protected:
     static SaveGameHandler& Handler() { return *SaveGameHandler::Instance(); }
