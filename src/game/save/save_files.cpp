@@ -49,7 +49,8 @@ Task<std::vector<SavedData>> ListSavedGames(Vantor::Json::JsonManager& storage) 
     const Result<std::vector<std::string>> names = co_await OnPool(SaveFileNames, storage.GetCurrentPath());
     std::vector<SavedData> saves;
     for (const std::string& name : *names) {
-        if (name == carryOverName) continue;
+        // A save deleted since the names were read is simply no longer there.
+        if (name == carryOverName || !SaveExists(storage.GetCurrentPath(), name)) continue;
         const Result<> read = co_await storage.DeserializeDataAsync(name);
         const Result<Json> save = read ? storage.Json() : Failure{read.Reason()};
         if (!save) {

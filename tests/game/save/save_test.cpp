@@ -320,6 +320,19 @@ TEST_F(SaveListTest, TheMenuListsReadableSavesNewestFirstAndContinuesWhatIsThere
     EXPECT_EQ(Prefs::Game_LoadState(), Duskard::Prefs::CarryOver);
 }
 
+TEST_F(SaveListTest, ASaveDeletedWhileTheListIsReadIsLeftOutQuietly) {
+    // A link to nowhere is listed like a save but is gone by the time it is read.
+    std::filesystem::remove(data / "Save1.sav");
+    std::filesystem::remove(data / "Save2.sav");
+    std::filesystem::create_symlink(data / "Deleted.sav", data / "Save2.sav");
+    Enter("MainMenu");
+    GameLoadManager& list = *FindInScene<GameLoadManager>(Inactive::Include);
+    list.LoadSaves();
+    RunSeconds(0.2f);
+    EXPECT_THAT(Rows(*list.SavedGameContent), ElementsAre("Save0"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SaveListTest, TheOtherListFollowsTheSelection) {
     std::filesystem::remove(data / "Save1.sav");
     Enter("SandboxMenu");
