@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/recycled.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/ref.h"
 
@@ -108,6 +109,10 @@ public:
         std::suspend_always initial_suspend() { return {}; }
         routine_detail::ResumeCaller final_suspend() noexcept { return {{}, caller}; }
         void unhandled_exception() { exception = std::current_exception(); }
+
+        // Routines are started and ended all the time, and their frames come in few sizes.
+        static void* operator new(size_t size) { return TakeBlock(size); }
+        static void operator delete(void* frame, size_t size) noexcept { GiveBackBlock(frame, size); }
     };
 
     Task(Task&& other) noexcept : coroutine(std::exchange(other.coroutine, nullptr)) {}

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include "engine/base/log.h"
+#include "engine/base/recycled.h"
 #include "engine/base/text.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/type.h"
@@ -47,9 +48,9 @@ void SceneObject::SetActive(bool on) {
 
 void SceneObject::RefreshActivity() {
     // Every flag is settled before the first hook runs, so no hook sees half a change.
-    std::vector<Component*> affected;
-    SpreadActivity(affected);
-    World::Reconcile(affected);
+    ScratchList<Component*> affected;
+    SpreadActivity(*affected);
+    World::Reconcile(*affected);
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {

@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 /// Visits the entries that the list holds now, and none that the visits add.
-template <class T, class Visit>
-void ForEachPresent(std::list<T>& list, Visit visit) {
+template <class List, class Visit>
+void ForEachPresent(List& list, Visit visit) {
     auto entry = list.begin();
     for (size_t left = list.size(); left > 0; --left, ++entry) visit(*entry);
 }

@@ -49,8 +49,8 @@ private:
     void Run(Fiber& fiber);
 
     // Lists, because running an entry may add more.
-    std::list<Fiber> fibers;
-    std::list<DelayedCall> calls;
+    std::list<Fiber, Recycled<Fiber>> fibers;
+    std::list<DelayedCall, Recycled<DelayedCall>> calls;
     Fiber* running = nullptr;
 };
 

@@ -106,9 +106,13 @@ private:
     template <class R, class... Args, class Pointer>
     void AddOperation(std::string_view name, Pointer operation) {
         Member& member = info.Add(name, Member::Role::Operation);
+        static_assert(sizeof...(Args) <= Member::mostArguments);
         member.arity = sizeof...(Args);
         member.bind = [operation](std::span<const Source> sources) {
             return Bind<R>(operation, ReadArguments<Args...>(sources, std::index_sequence_for<Args...>{}));
+        };
+        member.call = [operation](void* self, std::span<const Source> sources) {
+            return Call<R>(self, operation, ReadArguments<Args...>(sources, std::index_sequence_for<Args...>{}));
         };
     }
 
@@ -119,16 +123,20 @@ private:
     }
 
     template <class R, class Pointer, class Arguments>
+    static Json Call(void* self, Pointer operation, const Arguments& arguments) {
+        const auto call = [&](const auto&... each) -> R { return (Whole(self).*operation)(each...); };
+        if constexpr (std::is_void_v<R>) {
+            std::apply(call, arguments);
+            return Json{};
+        } else {
+            return ToJson(std::apply(call, arguments));
+        }
+    }
+
+    template <class R, class Pointer, class Arguments>
     static Member::Call Bind(Pointer operation, Arguments arguments) {
-        return [operation, arguments = std::move(arguments)](void* self) {
-            const auto call = [&](const auto&... each) -> R { return (Whole(self).*operation)(each...); };
-            if constexpr (std::is_void_v<R>) {
-                std::apply(call, arguments);
-                return Json{};
-            } else {
-                return ToJson(std::apply(call, arguments));
-            }
-        };
+        return
+            [operation, arguments = std::move(arguments)](void* self) { return Call<R>(self, operation, arguments); };
     }
 
     TypeInfo& info;

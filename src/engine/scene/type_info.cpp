@@ -1,6 +1,10 @@
 #include "engine/scene/type_info.h"
 
-#include <fmt/core.h>
+#include <array>
+#include <iterator>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/scene/source.h"
 
@@ -13,6 +17,14 @@ const Member* FindMember(std::span<const Member> members, std::string_view name,
         return member.name == name && (member.role == Member::Role::Operation) == operation;
     });
     return found == members.rend() ? nullptr : &*found;
+}
+
+/// A source for each of `arguments`, and for nothing where there are fewer.
+template <size_t... indices>
+std::array<Source, sizeof...(indices)> SourcesFor(std::span<const Json> arguments, std::string_view place,
+                                                  std::index_sequence<indices...>) {
+    static const Json none;
+    return {Source(indices < arguments.size() ? arguments[indices] : none, place)...};
 }
 
 }  // namespace
@@ -78,17 +90,26 @@ void TypeInfo::Inherit(const TypeInfo& base, void* (*toBase)(void*)) {
                 return [call = inherited.bind(arguments), toBase](void* self) { return call(toBase(self)); };
             };
         }
+        if (member.call) {
+            member.call = [&inherited, toBase](void* self, std::span<const Source> arguments) {
+                return inherited.call(toBase(self), arguments);
+            };
+        }
     }
 }
 
 bool Described::Receive(std::string_view operation, std::span<const Json> arguments) {
     const Member* member = GetType().FindOperation(operation);
     if (!member) return false;
-    const std::string place = fmt::format("{}.{}", GetType().name, operation);
-    if (arguments.size() < member->arity) throw ContentError(place, fmt::format("takes {} arguments", member->arity));
-    std::vector<Source> sources;
-    for (const Json& argument : arguments) sources.emplace_back(argument, place);
-    member->bind(sources)(Self());
+    // Animation events send messages many times a second, so this allocates nothing unless it fails.
+    fmt::memory_buffer place;
+    fmt::format_to(std::back_inserter(place), "{}.{}", GetType().name, operation);
+    const std::string_view placeText(place.data(), place.size());
+    if (arguments.size() < member->arity) {
+        throw ContentError(placeText, fmt::format("takes {} arguments", member->arity));
+    }
+    const auto sources = SourcesFor(arguments, placeText, std::make_index_sequence<Member::mostArguments>{});
+    member->call(Self(), std::span(sources).first(member->arity));
     return true;
 }
 

@@ -34,8 +34,13 @@ struct Member {
     std::function<Json(void* self)> get;
     std::function<Json(void* self)> save;                      ///< The form for saved games, which `set` also reads.
     std::function<void(void* self, const Source& value)> set;  ///< Empty for state that is only computed.
+    /// No operation takes more arguments.
+    static constexpr size_t mostArguments = 8;
     size_t arity = 0;
-    std::function<Call(std::span<const Source> arguments)> bind;  ///< Takes at least `arity` arguments.
+    /// For authored events, whose arguments are read once. Takes at least `arity` arguments.
+    std::function<Call(std::span<const Source> arguments)> bind;
+    /// For messages, whose arguments are read each time; it holds nothing of them, so it needs no memory of its own.
+    std::function<Json(void* self, std::span<const Source> arguments)> call;
 };
 
 /// The hooks that a component type overrides, so that the world visits no others.

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/base/log.h"
+#include "engine/base/recycled.h"
 #include "engine/scene/scheduler.h"
 
 namespace engine {
@@ -29,14 +30,14 @@ SceneObject& World::CreateObject(std::string name, Ref<SceneObject> parent) {
 }
 
 void World::Admit(SceneObject& staging, SceneObject& parent) {
-    std::vector<Component*> affected;
+    ScratchList<Component*> affected;
     for (SceneObject* object : std::exchange(staging.children, {})) {
         object->parent = &parent;
         parent.children.push_back(object);
         object->MarkMoved();
-        object->SpreadActivity(affected);
+        object->SpreadActivity(*affected);
     }
-    Reconcile(affected);
+    Reconcile(*affected);
 }
 
 void World::Reconcile(std::span<Component* const> components) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/pool_work.h"
 #include "engine/scene/tracer.h"
 
@@ -86,6 +89,25 @@ TEST_F(RoutineTest, OneThatEndsItselfRunsOnToItsNextWait) {
         RunFrames(3);
         EXPECT_EQ(count, 101);
     }
+}
+
+TEST_F(RoutineTest, EachLiveRoutineKeepsItsOwnLocals) {
+    std::vector<int> seen;
+    const auto hold = [&seen](int value, int frames) -> Routine {
+        const std::array<int, 16> local = [value] {
+            std::array<int, 16> filled;
+            filled.fill(value);
+            return filled;
+        }();
+        for (int i = 0; i < frames; ++i) co_await NextFrame{};
+        if (std::ranges::count(local, value) == 16) seen.push_back(value);
+    };
+    // Those that end free their frames while the others wait, and the later ones must not be given a live one.
+    for (int value = 0; value < 6; ++value) owner.Start(hold(value, value % 2 == 0 ? 1 : 4));
+    RunFrames(2);
+    for (int value = 6; value < 9; ++value) owner.Start(hold(value, 1));
+    RunFrames(4);
+    EXPECT_THAT(seen, testing::UnorderedElementsAre(0, 2, 4, 6, 7, 8, 1, 3, 5));
 }
 
 TEST_F(RoutineTest, RepeatingCallsGoOnUntilCancelled) {

@@ -5,6 +5,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
 using WorldTest = TracerTest;
 
 TEST_F(WorldTest, HooksRunInFileOrderPhaseByPhase) {
@@ -71,6 +73,19 @@ TEST_F(WorldTest, AMessageReachesEveryReceiverWhateverTheFirstOneDoes) {
     EXPECT_TRUE(At("A/B").SendUpwards("Poke", {3}));
     EXPECT_FALSE(At("A/B").Send("Poke", {3}));
     for (const Ref<Tracer> tracer : FindAllInScene<Tracer>(Inactive::Include)) EXPECT_EQ(tracer->amount, 3);
+}
+
+TEST_F(WorldTest, AMessageReadsTheArgumentsItNeedsAndNamesItselfWhenTheyAreWrong) {
+    Tracer& tracer = CreateObject("A").Add<Tracer>();
+    const Json extra[] = {2, "ignored"};
+    EXPECT_TRUE(tracer.Receive("Poke", extra));
+    EXPECT_EQ(tracer.amount, 2);
+    const Json off[] = {false};
+    EXPECT_TRUE(tracer.Receive("SetEnabled", off));
+    EXPECT_FALSE(tracer.IsEnabled());
+    const Json text[] = {"x"};
+    EXPECT_THAT([&] { tracer.Receive("Poke", text); }, ThrowsMessage<ContentError>(StartsWith("Tracer.Poke")));
+    EXPECT_THAT([&] { tracer.Receive("Poke", {}); }, ThrowsMessage<ContentError>("Tracer.Poke: takes 1 arguments"));
 }
 
 TEST_F(WorldTest, ASubscriptionEndsWithItsSubscriber) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// Memory for blocks that are made and freed many times a second, such as routine frames: a freed block is kept for
+/// the next one of its size rather than given back. Each thread keeps its own, and frees them when it ends.
+void* TakeBlock(size_t size);
+/// `size` is the one the block was taken with.
+void GiveBackBlock(void* block, size_t size) noexcept;
+
+/// An allocator for the nodes of a list whose entries come and go.
+template <class T>
+struct Recycled {
+    using value_type = T;
+
+    Recycled() = default;
+    template <class U>
+    Recycled(const Recycled<U>&) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(TakeBlock(count * sizeof(T))); }
+    void deallocate(T* block, size_t count) noexcept { GiveBackBlock(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const Recycled<U>&) const {
+        return true;
+    }
+};
+
+/// An empty list that keeps the room of one used before it, for lists that are made and dropped many times a frame.
+/// One may be in use while another is, as when a hook that runs over one list needs another.
+template <class T>
+class ScratchList {
+public:
+    ScratchList() {
+        if (Spare().empty()) return;
+        list = std::move(Spare().back());
+        Spare().pop_back();
+    }
+    ~ScratchList() {
+        list.clear();
+        Spare().push_back(std::move(list));
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+
+    std::vector<T>& operator*() { return list; }
+
+private:
+    static std::vector<std::vector<T>>& Spare() {
+        thread_local std::vector<std::vector<T>> spare;
+        return spare;
+    }
+
+    std::vector<T> list;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/base/recycled.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(RecycledBlocks, AFreedBlockServesOnlyItsOwnSizeAndNoneIsSharedWhileHeld) {
+    struct Case {
+        size_t freed, taken;
+        bool reused;
+    };
+    const Case cases[] = {{0, 1, true}, {24, 32, true}, {40, 200, false}, {200, 40, false}};
+    for (const auto [freed, taken, reused] : cases) {
+        SCOPED_TRACE(testing::Message() << freed << " then " << taken);
+        void* const held = TakeBlock(freed);
+        void* const block = TakeBlock(freed);
+        EXPECT_NE(block, held);
+        GiveBackBlock(block, freed);
+        void* const next = TakeBlock(taken);
+        // A reused block must be large enough for what is written into it.
+        std::fill_n(static_cast<char*>(next), taken, 'x');
+        EXPECT_EQ(next == block, reused);
+        GiveBackBlock(next, taken);
+        GiveBackBlock(held, freed);
+    }
+}
+
+TEST(ScratchList, ListsInUseAtOnceAreApartAndEachKeepsItsRoom) {
+    const int* outerItems = nullptr;
+    {
+        ScratchList<int> outer;
+        (*outer).assign(100, 1);
+        outerItems = (*outer).data();
+        ScratchList<int> inner;
+        EXPECT_TRUE((*inner).empty());
+        (*inner).push_back(2);
+        EXPECT_EQ((*outer).size(), 100u);
+    }
+    // The outer list was given back last, so it is lent first.
+    ScratchList<int> again;
+    EXPECT_TRUE((*again).empty());
+    EXPECT_EQ((*again).data(), outerItems);
+}
+
+}  // namespace
+}  // namespace engine
