@@ -52,6 +52,11 @@ NavPath Ground::FindPath(const Spot& from, Vec3 to) const {
     return path;
 }
 
+bool Ground::Reaches(const Spot& from, Vec3 to) const {
+    const auto goal = Locate(to);
+    return goal && FindRoute(from, *goal).complete;
+}
+
 NavPath Ground::Straighten(Vec3 from, std::span<const dtPolyRef> polygons, Vec3 to) const {
     NavPath path;
     query.findStraightPath(&from.x, &to.x, polygons.data(), int(polygons.size()), &path.points[0].x, nullptr, nullptr,

@@ -35,6 +35,7 @@ public:
     std::optional<Spot> Locate(Vec3 point) const;
     Route FindRoute(const Spot& from, const Spot& to) const;
     NavPath FindPath(const Spot& from, Vec3 to) const;
+    bool Reaches(const Spot& from, Vec3 to) const;
     /// The shortest line through a run of polygons.
     NavPath Straighten(Vec3 from, std::span<const dtPolyRef> polygons, Vec3 to) const;
 

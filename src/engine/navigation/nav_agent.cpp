@@ -50,6 +50,10 @@ NavPath NavAgent::FindPath(Vec3 point) {
     return OnMesh() ? Navigation::Get().ground->FindPath(mover->Here(), point) : NavPath{};
 }
 
+bool NavAgent::CanReach(Vec3 point) {
+    return OnMesh() && Navigation::Get().ground->Reaches(mover->Here(), point);
+}
+
 float NavAgent::RemainingDistance() {
     return OnMesh() ? mover->Remaining() : 0;
 }

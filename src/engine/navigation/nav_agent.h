@@ -37,6 +37,8 @@ public:
     void ResetPath();
     /// The way that `SetDestination` would take.
     NavPath FindPath(Vec3 point);
+    /// Whether that way would reach the point itself; cheaper, for it leaves the way unstraightened.
+    bool CanReach(Vec3 point);
 
     /// Along the path; 0 without one, and within a few centimetres of its end.
     float RemainingDistance();

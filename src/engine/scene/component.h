@@ -86,19 +86,33 @@ private:
 
 // The searches of SceneObject, which need the whole of Component.
 
+/// The component as a `T`, or null, as `dynamic_cast` finds. Whether a type of component is a `T` at all is kept after
+/// it is first asked, so that a search over a scene spends little on the many components that are something else.
+template <class T>
+T* As(Component& component) {
+    enum class Kind : uint8_t { Unknown, Other, Match };
+    static std::vector<Kind> kinds;  // By TypeInfo::index. Scenes are only searched from the main thread.
+    const uint32_t index = component.GetType().index;
+    if (index >= kinds.size()) kinds.resize(index + 1, Kind::Unknown);
+    if (kinds[index] == Kind::Other) return nullptr;
+    T* match = dynamic_cast<T*>(&component);
+    kinds[index] = match ? Kind::Match : Kind::Other;
+    return match;
+}
+
 template <class T, class Visit>
 void SceneObject::ForEach(Visit visit) const {
     // By index, and over those there were at first: a visit may add components.
     // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = components.size(); i < count; ++i) {
-        if (T* match = dynamic_cast<T*>(components[i].get())) visit(*match);
+        if (T* match = As<T>(*components[i])) visit(*match);
     }
 }
 
 template <class T>
 Ref<T> SceneObject::Find() const {
     for (const auto& component : components) {
-        if (T* match = dynamic_cast<T*>(component.get())) return match;
+        if (T* match = As<T>(*component)) return match;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <span>
@@ -62,6 +63,8 @@ public:
     Hooks hooks;
     bool createdEarly = false;
     std::unique_ptr<Component> (*create)() = nullptr;
+    /// Numbers the descriptions in the order they are made, for tables kept by type.
+    const uint32_t index = made++;
 
     explicit TypeInfo(void (*fill)(TypeInfo&)) { fill(*this); }
 
@@ -80,6 +83,9 @@ public:
 
     /// Takes over the description of a base class, which `toBase` reaches from the whole value.
     void Inherit(const TypeInfo& base, void* (*toBase)(void*));
+
+private:
+    static inline std::atomic<uint32_t> made = 0;
 };
 
 /// The description of `T`, made on first use. Defined in "type.h".

@@ -188,7 +188,7 @@ bool ZombieBehaviourAI::PathCompleted() const {
 }
 
 bool ZombieBehaviourAI::IsPathPossible(Vec3 point) const {
-    return agent->FindPath(point).status == PathStatus::Complete;
+    return agent->CanReach(point);
 }
 
 void ZombieBehaviourAI::RotateTowards(Vec3 target) {
