@@ -28,8 +28,7 @@ void Scenery::Seat(DrawList& list) {
         const auto [bundle, seat] = found->second;
         const Bundle::Seat& place = bundle->seats[seat];
         if (place.mesh.get() != item.mesh || place.meshFirstIndex != item.firstIndex ||
-            place.meshIndexCount != item.indexCount ||
-            !(item.material == &bundle->look || *item.material == bundle->look))
+            place.meshIndexCount != item.indexCount)
             continue;
         item.bundle = bundle;
         item.seat = seat;

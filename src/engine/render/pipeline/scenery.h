@@ -13,8 +13,8 @@ namespace engine {
 
 /// Parts of meshes that look alike, copied into one geometry so that one draw call shows them all. Each part keeps its
 /// own seat there, and each vertex the number of its seat, by which it finds its part's placement and lights in the
-/// draw. So a part that moves, hides or is mirrored is still drawn where and as it is; one whose material has changed
-/// is drawn alone again.
+/// draw. So a part that moves, hides or is mirrored is still drawn where and as it is, and one whose material has
+/// changed is drawn from its seat in a call of its own.
 struct Bundle {
     struct Seat {
         std::shared_ptr<const Mesh> mesh;  ///< Null while the seat is free; kept so that the geometry can be remade.
