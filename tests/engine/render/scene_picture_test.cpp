@@ -214,11 +214,11 @@ TEST_F(ScenePictureTest, PartsOfDifferentMeshesShareDrawCallsAndEachStaysItsOwn)
     const auto grid = [&](bool mixed) {
         std::string objects;
         for (int i = 0; i < parts; ++i) {
-            objects +=
-                fmt::format(R"({}{{"name": "Part{}", "position": [{}, {}, 4], "scale": 0.5, "components": {{
+            const int row = i / 6;
+            objects += fmt::format(R"({}{{"name": "Part{}", "position": [{}, {}, 4], "scale": 0.5, "components": {{
                 "MeshView": {{"mesh": "{}", "materials": [{{"unlit": true}}]}}}}}})",
-                            i == 0 ? "" : ",", i, (i % 6 - 2.5f) * 1.2f, (static_cast<float>(i / 6) - 1.5f) * 1.2f,
-                            mixed ? meshes[i % meshes.size()] : "sphere");
+                                   i == 0 ? "" : ",", i, (i % 6 - 2.5f) * 1.2f, (row - 1.5f) * 1.2f,
+                                   mixed ? meshes[i % meshes.size()] : "sphere");
         }
         return objects;
     };

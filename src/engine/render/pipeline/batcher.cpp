@@ -141,7 +141,7 @@ void Batcher::DrawBundle(const DrawList& list, const Batch& batch, gpu::Program&
     std::uint32_t end = 0;
     for (const Entry& entry : batch.entries) {
         const auto from = list.placements.begin() + entry.item->placement;
-        const auto to = placements.begin() + entry.item->seat * DrawList::placementRows;
+        const auto to = placements.begin() + std::ptrdiff_t{entry.item->seat} * DrawList::placementRows;
         std::copy(from, from + DrawList::placementRows, to);
         to[DrawList::placementRows - 1].w = LampSlots(batch, entry);
         const Bundle::Seat& seat = bundle.seats[entry.item->seat];
