@@ -94,7 +94,8 @@ vec3 Shade(Surface surface, vec3 flatNormal) {
 #endif
     int shadowed = int(lightCounts.x);
     int slots = int(lampSlots);
-    for (int i = 0; i < int(lightCounts.y); ++i) {
+    // A copy stops at the last of its own lights, so that it pays little for the others in its draw.
+    for (int i = 0; i < int(lightCounts.y) && (slots >> i) != 0; ++i) {
         if ((slots >> i & 1) == 0) continue;
         vec3 lamp = LampLight(i, surface, toEye);
         light += i < shadowed ? lamp * LampShadow(i, flatNormal) : lamp;

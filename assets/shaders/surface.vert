@@ -2,8 +2,8 @@ in vec3 vertex;
 in vec3 normal;
 in vec2 uv0;
 in vec4 colour;
+in vec4 blendIndices;  // Without a skin, the first is the vertex's seat in a bundle of parts, or else 0.
 #ifdef SKINNED
-in vec4 blendIndices;
 in vec4 blendWeights;
 #else
 in float uv1;  // The number of the instance.
@@ -36,7 +36,7 @@ void main() {
     mat3x4 rows = Placement(bones.x) * weights.x + Placement(bones.y) * weights.y + Placement(bones.z) * weights.z +
                   Placement(bones.w) * weights.w;
 #else
-    int first = int(uv1) * 4;
+    int first = (int(uv1) + int(blendIndices.x)) * 4;
     mat3x4 rows = Placement(first);
     lampSlots = placements[first + 3].w;
 #endif

@@ -5,10 +5,12 @@
 #include "engine/model/mesh.h"
 #include "engine/render/vertex.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
 class Texture;
+struct Bundle;
 struct Material;
 
 /// Some triangles with one material.
@@ -21,6 +23,11 @@ struct DrawItem {
     std::uint32_t placement = 0;      ///< From AddPlacement, or from AddBone for the first bone of a skin.
     Bounds bounds;
     Layer layer;
+    /// What the triangles are part of, for drawing them with those of other owners. Empty for the list's own quads.
+    Entity::Handle owner;
+    std::uint32_t part = 0;          ///< Which of the owner's.
+    const Bundle* bundle = nullptr;  ///< Where the triangles are kept with others, if they are, in this list.
+    std::uint32_t seat = 0;          ///< Their place in the bundle.
 };
 
 /// A rectangle in the world, described as it is seen from the front.

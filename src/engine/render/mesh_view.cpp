@@ -80,7 +80,8 @@ void MeshView::Submit(DrawList& list, const Viewpoint&) const {
     DrawItem item{.mesh = mesh.Get(),
                   .placement = static_cast<std::uint32_t>(list.placements.size()),
                   .bounds = WorldBounds(),
-                  .layer = Object().GetLayer()};
+                  .layer = Object().GetLayer(),
+                  .owner = GetHandle()};
     if (!IsSkinned()) list.AddPlacement(Object().WorldMatrix(), patternAnchor);
     for (size_t i = 0; i < mesh->bones.size(); ++i)
         list.AddBone(BoneObject(i).WorldMatrix() * mesh->bones[i].meshToBone);
@@ -89,6 +90,7 @@ void MeshView::Submit(DrawList& list, const Viewpoint&) const {
         item.firstIndex = mesh->submeshes[i].firstIndex;
         item.indexCount = mesh->submeshes[i].indexCount;
         item.material = &GetMaterial(i);
+        item.part = static_cast<std::uint32_t>(i);
         list.items.push_back(item);
     }
 }

@@ -207,6 +207,49 @@ TEST_F(ScenePictureTest, CopiesUnderTheirOwnLightsShareDrawCallsAndKeepTheirLigh
     EXPECT_EQ(drawCalls, Renderer::Get().DrawCalls());
 }
 
+TEST_F(ScenePictureTest, PartsOfDifferentMeshesShareDrawCallsAndEachStaysItsOwn) {
+    // Alike materials written in place, in a grid of 24 before the camera.
+    constexpr int parts = 24;
+    constexpr std::array meshes{"sphere", "cylinder", "quad", "box"};
+    const auto grid = [&](bool mixed) {
+        std::string objects;
+        for (int i = 0; i < parts; ++i) {
+            const int row = i / 6;
+            objects += fmt::format(R"({}{{"name": "Part{}", "position": [{}, {}, 4], "scale": 0.5, "components": {{
+                "MeshView": {{"mesh": "{}", "materials": [{{"unlit": true}}]}}}}}})",
+                                   i == 0 ? "" : ",", i, (i % 6 - 2.5f) * 1.2f, (row - 1.5f) * 1.2f,
+                                   mixed ? meshes[i % meshes.size()] : "sphere");
+        }
+        return objects;
+    };
+    const auto hueAt = [&](const Bitmap& picture, Vec3 position) {
+        const Vec2 place = Vec2(At<Camera>("Eye").WorldToScreen(position)) / Window::Get().Size();
+        return HueAt(picture, place.x, 1 - place.y);
+    };
+    const auto part = [&](int i) -> SceneObject& { return At(fmt::format("Part{}", i)); };
+
+    Open(grid(false));
+    Shoot();
+    const int oneMesh = Renderer::Get().DrawCalls();
+    Open(grid(true));
+    Bitmap picture = Shoot();
+    EXPECT_EQ(Renderer::Get().DrawCalls(), oneMesh);
+    for (int i = 0; i < parts; ++i) EXPECT_EQ(hueAt(picture, part(i).Position()), "rgb") << i;
+
+    // One moves into a gap of the grid, one hides and one turns red, while the others stay as they were.
+    const Vec3 before = part(1).Position();
+    part(1).SetPosition(before + Vec3(0.6f, 0.6f, 0));
+    part(2).SetActive(false);
+    part(3).Find<MeshView>()->OwnMaterial().color = Color{1, 0, 0};
+    picture = Shoot();
+    EXPECT_EQ(hueAt(picture, before), "");
+    EXPECT_EQ(hueAt(picture, part(1).Position()), "rgb");
+    EXPECT_EQ(hueAt(picture, part(2).Position()), "");
+    EXPECT_EQ(hueAt(picture, part(3).Position()), "r");
+    for (int i = 4; i < parts; ++i) EXPECT_EQ(hueAt(picture, part(i).Position()), "rgb") << i;
+    EXPECT_EQ(Renderer::Get().DrawCalls(), oneMesh + 1);
+}
+
 TEST_F(ScenePictureTest, ResizingKeepsThePicture) {
     WriteFlag();
     Open(Wall(R"({"albedo": "flag.png", "unlit": true})"));

@@ -3,14 +3,18 @@
 #include <bit>
 #include <tuple>
 
+#include "engine/render/pipeline/scenery.h"
+
 namespace engine {
 namespace {
 
-/// A software rasteriser makes every pixel of a batch pay for all of its lamps, so a near batch, which has many pixels,
-/// shares fewer.
+/// Metres from the camera within which a batch counts as near.
+constexpr float nearDistance = 5;
+
+/// A software rasteriser makes every pixel of a batch pay for its lamps, up to the last of its copy's own, so a near
+/// batch, which has many pixels, shares fewer.
 int MostSharedLamps(const Batcher::Batch& batch) {
-    constexpr float nearDistance = 5;
-    constexpr int mostWhenNear = 4;
+    constexpr int mostWhenNear = 8;
     return batch.distance < nearDistance ? mostWhenNear : mostLampsInOneBatch;
 }
 
@@ -23,15 +27,21 @@ bool IsMirrored(const DrawList& list, const DrawItem& item) {
     return Dot(Cross(rows[0], rows[1]), rows[2]) < 0;
 }
 
+/// All the parts in one bundle are alike, whatever their meshes.
 auto Likeness(const Batcher::Entry& entry) {
+    using Shape = std::tuple<const Bundle*, const Mesh*, std::uint32_t, std::uint32_t>;
     const DrawItem& item = *entry.item;
-    return std::tuple(entry.look, item.mesh, item.firstIndex, item.indexCount, entry.mirrored);
+    const Shape shape =
+        item.bundle ? Shape(item.bundle, nullptr, 0, 0) : Shape(nullptr, item.mesh, item.firstIndex, item.indexCount);
+    return std::pair(entry.look, std::pair(shape, entry.mirrored));
 }
 
+/// An entry whose lamps the batch already has adds nothing to what the batch's pixels pay.
 bool CanJoin(const Batcher::Batch& batch, const Batcher::Entry& entry) {
+    const LampSet lamps = batch.lamps | entry.lamps;
     return !batch.blended && !IsSkinned(*entry.item) && Likeness(batch.entries.front()) == Likeness(entry) &&
            batch.entries.size() < gpu::maxInstances &&
-           std::popcount(batch.lamps | entry.lamps) <= MostSharedLamps(batch);
+           (lamps == batch.lamps || std::popcount(lamps) <= MostSharedLamps(batch));
 }
 
 /// Which of the batch's lamps, as the shader numbers them, light the entry: the first of its own that one draw takes.
@@ -58,7 +68,10 @@ std::span<const Batcher::Batch> Batcher::Arrange(const DrawList& list, std::span
         entries.push_back(
             {&item, LookOf(item.material), lamps.empty() ? 0 : lamps[i], distance, IsMirrored(list, item)});
     }
-    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(Likeness(entry), entry.distance); });
+    // Near entries and far ones never share a batch, and those under the same lamps follow each other.
+    std::ranges::sort(entries, {}, [](const Entry& entry) {
+        return std::tuple(Likeness(entry), entry.distance >= nearDistance, entry.lamps, entry.distance);
+    });
 
     batches.clear();
     for (const Entry& entry : entries) {
@@ -66,6 +79,7 @@ std::span<const Batcher::Batch> Batcher::Arrange(const DrawList& list, std::span
             Batch& batch = batches.back();
             batch.entries = {batch.entries.data(), batch.entries.size() + 1};
             batch.lamps |= entry.lamps;
+            batch.distance = std::min(batch.distance, entry.distance);
         } else {
             batches.push_back({{&entry, 1}, entry.lamps, entry.distance, entry.item->material->IsBlended()});
         }
@@ -102,6 +116,10 @@ gpu::Program& Batcher::Begin(const Batch& batch, std::string_view fragment, std:
 
 void Batcher::Draw(const DrawList& list, const Batch& batch, gpu::Program& program) {
     const DrawItem& item = batch.Item();
+    if (item.bundle) {
+        DrawBundle(list, batch, program);
+        return;
+    }
     const size_t rows = IsSkinned(item) ? item.mesh->bones.size() * DrawList::boneRows : DrawList::placementRows;
     placements.clear();
     for (const Entry& entry : batch.entries) {
@@ -112,6 +130,26 @@ void Batcher::Draw(const DrawList& list, const Batch& batch, gpu::Program& progr
     program.Set("placements", placements);
     studio.device.Draw(item.mesh ? studio.uploads.GeometryOf(*item.mesh) : quads, item.firstIndex, item.indexCount,
                        static_cast<int>(batch.entries.size()));
+}
+
+/// Each part is placed at its own seat, and those of the bundle that are not in the batch collapse to a point. The draw
+/// covers the seats from the batch's first to its last.
+void Batcher::DrawBundle(const DrawList& list, const Batch& batch, gpu::Program& program) {
+    const Bundle& bundle = *batch.Item().bundle;
+    placements.assign(bundle.seats.size() * DrawList::placementRows, Vec4(0));
+    std::uint32_t first = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t end = 0;
+    for (const Entry& entry : batch.entries) {
+        const auto from = list.placements.begin() + entry.item->placement;
+        const auto to = placements.begin() + std::ptrdiff_t{entry.item->seat} * DrawList::placementRows;
+        std::copy(from, from + DrawList::placementRows, to);
+        to[DrawList::placementRows - 1].w = LampSlots(batch, entry);
+        const Bundle::Seat& seat = bundle.seats[entry.item->seat];
+        first = std::min(first, seat.firstIndex);
+        end = std::max(end, seat.firstIndex + seat.meshIndexCount);
+    }
+    program.Set("placements", placements);
+    studio.device.Draw(*bundle.geometry, first, end - first);
 }
 
 }  // namespace engine

@@ -46,6 +46,7 @@ public:
     void Draw(const DrawList& list, const Batch& batch, gpu::Program& program);
 
 private:
+    void DrawBundle(const DrawList& list, const Batch& batch, gpu::Program& program);
     const Material* LookOf(const Material* material);
 
     Studio& studio;

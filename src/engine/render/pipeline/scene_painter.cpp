@@ -44,6 +44,7 @@ void ScenePainter::Collect(const Viewpoint& view, LayerMask layers) {
     for (const Drawable* drawable : Roster::Get().drawables) {
         if (drawable->IsSeenFrom(view, layers)) drawable->Submit(list, view);
     }
+    scenery.Seat(list);
     lamps.Gather(view, shadows);
     lampsByItem.clear();
     for (const DrawItem& item : list.items) lampsByItem.push_back(item.material->unlit ? 0 : lamps.Reaching(item));

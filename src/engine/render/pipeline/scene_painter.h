@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/pipeline/lamps.h"
+#include "engine/render/pipeline/scenery.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ private:
     Studio& studio;
     const Shadows& shadows;
     Batcher batcher;
+    Scenery scenery;
     DrawList list;
     Lamps lamps;
     std::vector<LampSet> lampsByItem;

@@ -108,6 +108,7 @@ void Shadows::DrawCasters(const Viewpoint& from, LayerMask layers) {
         if (drawable->castShadows && drawable->IsSeenFrom(from, layers)) drawable->Submit(list, from);
     }
     SimplifyCasters();
+    scenery.Seat(list);
     for (const Batcher::Batch& batch : batcher.Arrange(list, {}, from.position)) {
         gpu::Program& program = batcher.Begin(batch, "shadow", 0, {.depth = gpu::Depth::TestAndWrite});
         program.Set("viewProjection", from.viewProjection);
