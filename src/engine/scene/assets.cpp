@@ -27,10 +27,25 @@ std::string Assets::ReadBytes(std::string_view name) const {
 }
 
 Json Assets::ReadJson(const std::string& name) const {
-    if (const auto found = importers.find(Path(name).extension()); found != importers.end()) return found->second(name);
-    Result<Json> json = Json::Parse(ReadBytes(name));
-    if (!json) throw ContentError(name, json.Reason());
-    return std::move(*json);
+    const auto importer = importers.find(Path(name).extension());
+    if (importer == importers.end()) {
+        Result<Json> json = Json::Parse(ReadBytes(name));
+        if (!json) throw ContentError(name, json.Reason());
+        return std::move(*json);
+    }
+    {
+        const std::lock_guard lock(importing);
+        if (const auto known = imported.find(name); known != imported.end()) return known->second;
+    }
+    Json json = importer->second(name);
+    const std::lock_guard lock(importing);
+    return imported.try_emplace(name, std::move(json)).first->second;
+}
+
+void Assets::Clear() {
+    loaded.clear();
+    const std::lock_guard lock(importing);
+    imported.clear();
 }
 
 const Assets::Cache::value_type& Assets::Fetch(std::type_index type, std::string_view name,

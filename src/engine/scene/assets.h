@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <typeindex>
 
 #include "engine/base/files.h"
@@ -43,7 +44,7 @@ public:
     Path PathOf(std::string_view name) const;
     bool Exists(std::string_view name) const;
     std::string ReadBytes(std::string_view name) const;
-    /// Through the importer for the name's extension, if there is one.
+    /// Through the importer for the name's extension, if there is one, which runs once for each name.
     Json ReadJson(const std::string& name) const;
 
     template <class T>
@@ -56,7 +57,7 @@ public:
     void AddImporter(std::string extension, Importer importer) { importers[std::move(extension)] = importer; }
 
     /// Lets go of every asset, so that none outlives the module that made it.
-    void Clear() { loaded.clear(); }
+    void Clear();
 
 private:
     using Cache = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>;
@@ -67,6 +68,9 @@ private:
     Path folder;
     Cache loaded;  ///< A null value is still being loaded.
     std::map<std::string, Importer> importers;
+    /// An import reads a whole file, such as a model with all its meshes, and each scene that places it asks again.
+    mutable std::map<std::string, Json, std::less<>> imported;
+    mutable std::mutex importing;
 };
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <malloc.h>
+
 #include "engine/base/log.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
@@ -85,6 +87,8 @@ void Scenes::Activate(std::string name, SceneObject& staging) {
     world.Admit(staging, world.Top());
     created();
     world.RunStartHooks();
+    // The old scene leaves its free memory scattered through the heap, where the allocator would keep it.
+    malloc_trim(0);
     world.RethrowContentError();
 }
 

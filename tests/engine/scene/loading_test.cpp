@@ -29,6 +29,20 @@ TEST_F(LoadingTest, TemplatesKeepTheirOwnReferencesAndTakeOverrides) {
     EXPECT_FALSE(bulb.Object().IsActive());
 }
 
+TEST_F(LoadingTest, AnImportedTemplateIsImportedOnceForEveryScene) {
+    static int imports = 0;
+    Assets::Get().AddImporter(".tree", [](const std::string&) {
+        ++imports;
+        return Json::Object({{"name", "Oak"}, {"children", Json::Array({Json::Object({{"name", "Leaf"}})})}});
+    });
+    for (int scene = 0; scene < 2; ++scene) {
+        OpenScene(R"([{"template": "models/oak.tree"}, {"template": "models/oak.tree", "name": "Elm"}])");
+        EXPECT_TRUE(At("Oak/Leaf").IsActive());
+        EXPECT_TRUE(At("Elm/Leaf").IsActive());
+    }
+    EXPECT_EQ(imports, 1);
+}
+
 TEST_F(LoadingTest, ACopyIsInPlaceAndCreatedAtOnce) {
     OpenScene(R"([{"name": "Room", "position": [5, 0, 0]}])");
     const Asset<Template> lamp = Load<Template>("templates/lamp.json");

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/image.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <utility>
 
@@ -31,7 +32,10 @@ Ogre::PixelFormat ToOgre(Format format) {
 }  // namespace
 
 Image Image::ForPixels(int width, int height) {
-    return {CreateTexture(width, height, Ogre::MIP_UNLIMITED, Ogre::PF_BYTE_RGBA, Ogre::TU_DEFAULT, 0), width, height};
+    // The caller makes the smaller copies: a driver that renders in software would make each by drawing, and that
+    // waits for everything drawn before it.
+    const int halvings = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
+    return {CreateTexture(width, height, halvings, Ogre::PF_BYTE_RGBA, Ogre::TU_STATIC_WRITE_ONLY, 0), width, height};
 }
 
 Image Image::ForDrawing(int width, int height, Format format, int samples) {
@@ -59,9 +63,14 @@ Image::~Image() {
     if (texture) Ogre::TextureManager::getSingleton().remove(texture);
 }
 
-void Image::Upload(std::span<const std::uint8_t> rgba) {
+int Image::Levels() const {
+    return static_cast<int>(texture->getNumMipmaps()) + 1;
+}
+
+void Image::Upload(int level, std::span<const std::uint8_t> rgba) {
     auto* pixels = const_cast<std::uint8_t*>(rgba.data());  // A pixel box has no read-only form.
-    texture->getBuffer()->blitFromMemory(Ogre::PixelBox(width, height, 1, Ogre::PF_BYTE_RGBA, pixels));
+    const Ogre::HardwarePixelBufferSharedPtr buffer = texture->getBuffer(0, level);
+    buffer->blitFromMemory(Ogre::PixelBox(buffer->getWidth(), buffer->getHeight(), 1, Ogre::PF_BYTE_RGBA, pixels));
 }
 
 }  // namespace engine::gpu

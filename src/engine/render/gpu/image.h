@@ -17,7 +17,7 @@ enum class Format {
 /// A texture on the graphics card. Row 0 is the top row, also in images that are drawn into.
 class Image {
 public:
-    /// An image to fill with Upload.
+    /// An image to fill with Upload, level by level: the picture, then copies of half the size down to one pixel.
     static Image ForPixels(int width, int height);
     /// An image to draw into; `samples` above 1 asks for multisampling, as far as the card has it.
     static Image ForDrawing(int width, int height, Format format, int samples = 0);
@@ -29,8 +29,10 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
-    /// Replaces every pixel; `rgba` has the image's size.
-    void Upload(std::span<const std::uint8_t> rgba);
+    /// The picture and its smaller copies; 1 for an image to draw into.
+    int Levels() const;
+    /// Replaces every pixel of a level; `rgba` has that level's size, half the one above and at least 1.
+    void Upload(int level, std::span<const std::uint8_t> rgba);
 
 private:
     friend class Device;

@@ -32,7 +32,12 @@ void Fill(std::optional<gpu::Image>& image, const Bitmap& bitmap) {
     if (!image || image->Width() != bitmap.width || image->Height() != bitmap.height) {
         image = gpu::Image::ForPixels(bitmap.width, bitmap.height);
     }
-    image->Upload(bitmap.pixels);
+    image->Upload(0, bitmap.pixels);
+    Bitmap smaller;
+    for (int level = 1; level < image->Levels(); ++level) {
+        smaller = (level == 1 ? bitmap : smaller).Halved();
+        image->Upload(level, smaller.pixels);
+    }
 }
 
 }  // namespace
