@@ -34,7 +34,7 @@ public:
 
 private:
     friend class Device;
-    Image(Ogre::TexturePtr texture, int width, int height);
+    Image(const Ogre::TexturePtr& texture, int width, int height);
 
     Ogre::TexturePtr texture;
     int width;
