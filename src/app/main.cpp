@@ -47,9 +47,7 @@ void Play(const RuntimeOptions& options, const std::string& scene) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     RuntimeOptions options{.assets = DefaultAssets(),
                            .seed = std::random_device{}(),
                            .sound = SoundOutput::Speakers,
@@ -72,7 +70,18 @@ int main(int argc, char** argv) {
     } catch (const ContentError& error) {
         LogError("{}", error.what());
         return badUsageOrContent;
-    } catch (const DisplayError& error) {
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Any other failure, such as a display that cannot be opened, reaches the log and the exit status, with every
+    // object destroyed on the way out.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
         LogError("{}", error.what());
         return EXIT_FAILURE;
     }

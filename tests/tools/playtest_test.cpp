@@ -57,6 +57,14 @@ TEST_F(PlaytestTest, BadContentExitsWithTwo) {
     EXPECT_EQ(outcome.log, "error: scenes/Tiny.json: A: Nonsense: there is no such component type\n");
 }
 
+TEST_F(PlaytestTest, ATemporaryHomeThatCannotBeMadeExitsWithOneAndSaysWhy) {
+    const Outcome outcome = RunCommand(
+        folder, fmt::format("TMPDIR='{0}/missing' '{1}/duskard-playtest' '{2}' --scene Tiny --assets '{0}/assets'",
+                            folder.path.string(), DUSKARD_BINARIES, folder.Write("script.play", "wait 0").string()));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.log, HasSubstr("temp_directory_path"));
+}
+
 TEST_F(PlaytestTest, AShotIsAPictureOfTheWindow) {
     const engine::Path file = folder.path / "shot.png";
     const Outcome outcome =

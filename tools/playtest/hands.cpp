@@ -41,8 +41,13 @@ Hands::~Hands() {
     // The input service goes with its scene, and nothing says then which controls were held.
     if (!input && (looking || walking)) Devices::Get().ReleaseAll();
     if (!input || input->mobileInput) return;
-    if (looking) Look({});
-    if (walking) Walk({});
+    // The hands also go while a failed line unwinds, which a second failure must not end in a crash.
+    try {
+        if (looking) Look({});
+        if (walking) Walk({});
+    } catch (const std::exception& error) {
+        LogError("the hands could not let go: {}", error.what());
+    }
 }
 
 void Hands::Act(const std::string& action, float seconds) {

@@ -68,22 +68,19 @@ ExitCode Play(const Path& script, const Options& options) {
     }
 }
 
-}  // namespace
-}  // namespace playtest
-
-int main(int argc, char** argv) {
-    engine::Path script;
-    playtest::Options options{.runtime = {.assets = DUSKARD_ASSETS, .repeatable = true}};
+int Run(int argc, char** argv) {
+    Path script;
+    Options options{.runtime = {.assets = DUSKARD_ASSETS, .repeatable = true}};
 
     CLI::App app("Plays Duskard from a script. The language is described in docs/playtest.md.");
     app.add_option("script", script, "The script to play")->required();
     app.add_option("--scene", options.scene, "Start in this scene");
     app.add_option("--device", options.device, "Play with this device")
-        ->transform(CLI::CheckedTransformer(playtest::deviceNames).description("keyboard|pad|touch"));
+        ->transform(CLI::CheckedTransformer(deviceNames).description("keyboard|pad|touch"));
     app.add_option_function<std::string>(
         "--window",
         [&](const std::string& text) {
-            options.runtime.size = engine::ParseResolution(text);
+            options.runtime.size = ParseResolution(text);
             if (!options.runtime.size) throw CLI::ValidationError("--window", "expected a size such as 1280x720");
             options.runtime.openWindow = true;
         },
@@ -96,10 +93,23 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? playtest::passed : playtest::badUsageOrContent;
+        return app.exit(error) == 0 ? passed : badUsageOrContent;
     }
 
     std::optional<TemporaryFolder> home;
     if (options.runtime.home.empty()) options.runtime.home = home.emplace().path;
-    return playtest::Play(script, options);
+    return Play(script, options);
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+    // A failure outside the script, such as a temporary home that cannot be made, reaches the log and the exit status.
+    try {
+        return playtest::Run(argc, argv);
+    } catch (const std::exception& error) {
+        engine::LogError("{}", error.what());
+        return playtest::failed;
+    }
 }

@@ -37,9 +37,9 @@ public:
 
     bool Rasterize(Bounds column, std::span<const Vec3> corners) {
         // Half a cell off, so that floors at round heights do not fall on either side of a cell by chance.
-        const auto [lowest, highest] = std::ranges::minmax(corners, {}, &Vec3::y);
-        column.min.y = (std::floor(lowest.y / cellHeight) - 1.5f) * cellHeight;
-        column.max.y = highest.y + cellHeight;
+        const auto [lowest, highest] = std::ranges::minmax_element(corners, {}, &Vec3::y);
+        column.min.y = (std::floor(lowest->y / cellHeight) - 1.5f) * cellHeight;
+        column.max.y = highest->y + cellHeight;
         const int side = cellsPerTile + 2 * BorderCells(walker);
         return rcCreateHeightfield(&context, *solid, side, side, &column.min.x, &column.max.x, cellSize, cellHeight) &&
                rcRasterizeTriangles(&context, &corners[0].x, Areas(corners).data(), int(corners.size() / 3), *solid, 1);

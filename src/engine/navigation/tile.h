@@ -23,6 +23,7 @@ struct TileIndex {
     int x = 0;
     int z = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the zero inside a defaulted comparison for a pointer.
     auto operator<=>(const TileIndex&) const = default;
 };
 

@@ -48,7 +48,7 @@ float UiImage::ContentLength(UiAxis axis) {
 }
 
 UiBox UiImage::DrawnBox() const {
-    const UiBox box = Rect().LocalBox();
+    UiBox box = Rect().LocalBox();
     if (!keepAspect || !sprite) return box;
     const Vec2 ratio = box.Size() / SpriteSize();
     const Vec2 half = SpriteSize() * std::min(ratio.x, ratio.y) / 2.f;

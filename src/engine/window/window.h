@@ -25,6 +25,7 @@ struct Resolution {
     int height = 720;
     int refreshRate = 0;  ///< Hertz; 0 leaves it to the display.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the zero inside a defaulted comparison for a pointer.
     auto operator<=>(const Resolution&) const = default;
 };
 

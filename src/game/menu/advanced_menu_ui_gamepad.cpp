@@ -32,7 +32,7 @@ std::vector<GPStruct> RowsOf(std::vector<GamepadControl> controls) {
     return rows;
 }
 
-void ShowSprite(UiImage& image, Asset<Texture> sprite) {
+void ShowSprite(UiImage& image, const Asset<Texture>& sprite) {
     image.sprite = sprite;
     image.SetEnabled(static_cast<bool>(sprite));
 }

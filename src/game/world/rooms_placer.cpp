@@ -88,7 +88,8 @@ void RoomsPlacer::BuildFloor() {
 Routine RoomsPlacer::Grow() {
     constexpr float timePerRoom = 0.5f;
     spawnedRoomsGO = {StartingRoom->Object()};
-    spawnedRooms.assign(countOfGrid * countOfGrid, nullptr);
+    const auto side = static_cast<size_t>(countOfGrid);
+    spawnedRooms.assign(side * side, nullptr);
     startCell = Cell{RandomInt(0, countOfGrid - 1), RandomInt(0, countOfGrid - 1)};
     spawnedRooms[IndexOf(startCell)] = StartingRoom;
 

@@ -137,9 +137,11 @@ TEST_F(BodyTest, APileFallsTheSameWayEveryTime) {
         Restart();
         Block({0, -0.5f, 0}, {40, 1, 40});
         std::vector<Body*> pile;
+        pile.reserve(60);
         for (int i = 0; i < 60; ++i) pile.push_back(&Crate({0.23f * (i % 4), 1 + 0.45f * i, 0.17f * (i % 5)}));
         RunSeconds(5);
         std::vector<Vec3> places;
+        places.reserve(pile.size());
         for (const Body* crate : pile) places.push_back(crate->Position());
         return places;
     };

@@ -185,7 +185,8 @@ TEST_F(ScenePictureTest, CopiesUnderTheirOwnLightsShareDrawCallsAndKeepTheirLigh
     constexpr std::array<std::pair<const char*, const char*>, 3> hues{{{"red", "r"}, {"lime", "g"}, {"blue", "b"}}};
     std::string boxes;
     for (int i = 0; i < 20; ++i) {
-        const Vec2 place((i % 5 - 2) * 1.6f, (static_cast<float>(i / 5) - 1.5f) * 1.6f);
+        const int row = i / 5;
+        const Vec2 place((i % 5 - 2) * 1.6f, (static_cast<float>(row) - 1.5f) * 1.6f);
         boxes += fmt::format(R"({}{{"name": "Box{}", "position": [{}, {}, 8], "scale": 0.5, "components": {{
             "MeshView": {{"mesh": "box", "materials": ["plain.json"]}}}}}},
             {{"name": "Lamp{}", "position": [{}, {}, 7.5], "components": {{

@@ -23,7 +23,7 @@ protected:
 
     template <class Waiting>
     Routine CountAfter(Waiting waiting) {
-        co_await waiting;
+        static_cast<void>(co_await waiting);  // What the wait gives, such as pool work's outcome, is of no interest.
         ++count;
     }
 

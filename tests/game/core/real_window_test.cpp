@@ -17,9 +17,9 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Vec3;
 
-constexpr int width = 640;
-constexpr int height = 360;
-constexpr int block = 8;
+constexpr size_t width = 640;
+constexpr size_t height = 360;
+constexpr size_t block = 8;
 
 /// The right half of the screen, which the pause menu leaves free, averaged in blocks so that film grain cancels out.
 using Picture = std::vector<Vec3>;
@@ -70,8 +70,8 @@ protected:
         file.seekg(-std::ssize(pixels), std::ios::end).read(reinterpret_cast<char*>(pixels.data()), std::ssize(pixels));
 
         Picture picture(width / 2 / block * (height / block));
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width / 2; ++x) {
+        for (size_t y = 0; y < height; ++y) {
+            for (size_t x = 0; x < width / 2; ++x) {
                 const unsigned char* pixel = &pixels[(y * width + width / 2 + x) * 4];
                 picture[y / block * (width / 2 / block) + x / block] +=
                     Vec3(pixel[2], pixel[1], pixel[0]) / float{block * block};

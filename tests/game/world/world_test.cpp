@@ -47,10 +47,12 @@ protected:
 TEST_F(ZombieTest, TwentyLeftForTenMinutesNeverStallOrLeaveTheMesh) {
     OpenYard(6, R"(, {"template": "templates/feeding_spot.json", "position": [9, 0, 9]})");
     std::vector<ZombieBehaviourAI*> zombies;
+    zombies.reserve(20);
     for (int i = 0; i < 20; ++i) zombies.push_back(&AddZombie({i * 1.5f, 0, -3}));
 
     for (int minute = 0; minute < 10; ++minute) {
         std::vector<Bounds> ranges;
+        ranges.reserve(zombies.size());
         for (const ZombieBehaviourAI* zombie : zombies) ranges.push_back({zombie->Position(), zombie->Position()});
         for (int second = 0; second < 60; ++second) {
             for (int frame = 0; frame < 20; ++frame) runtime->Frame(1 / 20.f);

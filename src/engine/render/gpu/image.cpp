@@ -49,8 +49,7 @@ Image Image::ForDrawing(int width, int height, Format format, int samples) {
     return image;
 }
 
-Image::Image(Ogre::TexturePtr texture, int width, int height)
-    : texture(std::move(texture)), width(width), height(height) {}
+Image::Image(const Ogre::TexturePtr& texture, int width, int height) : texture(texture), width(width), height(height) {}
 
 Image& Image::operator=(Image&& other) noexcept {
     std::swap(texture, other.texture);

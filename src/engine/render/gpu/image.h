@@ -36,7 +36,7 @@ public:
 
 private:
     friend class Device;
-    Image(Ogre::TexturePtr texture, int width, int height);
+    Image(const Ogre::TexturePtr& texture, int width, int height);
 
     Ogre::TexturePtr texture;
     int width;

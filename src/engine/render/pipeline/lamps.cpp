@@ -58,12 +58,13 @@ LampSet Lamps::Reaching(const DrawItem& item) const {
 }
 
 void Lamps::Apply(gpu::Program& program, LampSet set) const {
-    std::array<Vec4, mostLampsInOneBatch * 3> uniforms;
+    constexpr size_t perLamp = std::tuple_size_v<decltype(Lamp::uniforms)>;
+    std::array<Vec4, mostLampsInOneBatch * perLamp> uniforms;
     int count = 0;
     int withShadow = 0;
     for (; set != 0 && count < mostLampsInOneBatch; set &= set - 1) {
         const Lamp& lamp = lamps[std::countr_zero(set)];
-        std::ranges::copy(lamp.uniforms, &uniforms[count++ * 3]);
+        std::ranges::copy(lamp.uniforms, &uniforms[count++ * perLamp]);
         withShadow += lamp.hasShadow;
     }
     program.Set("lights", uniforms);

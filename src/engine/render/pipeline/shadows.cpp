@@ -45,7 +45,7 @@ void Shadows::Apply(gpu::Program& program) const {
     program.Set("sunShadowMatrix", sunMatrix);
     program.Set("sunShadowArea", Vec4(sunCenter, sunRadius));
     program.Set("sunShadowTexel", Vec2(sunTexel, sunTexel * sunRadius * 2));
-    program.Set("spotShadowMatrices", std::span(&spotMatrices[0][0], spotTiles * 4));
+    program.Set("spotShadowMatrices", std::span(&spotMatrices[0][0], spotMatrices.size() * Mat4::length()));
     program.Set("spotShadowTexel", 1.f / Vec2(spotMap->Width(), spotMap->Height()));
     studio.device.Bind("sunShadowMap", *sunMap, gpu::Sampling::CompareDepth);
     studio.device.Bind("spotShadowMap", *spotMap, gpu::Sampling::CompareDepth);
