@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory_resource>
-
 #include "engine/base/service.h"
 #include "engine/scene/component.h"
 
@@ -48,8 +46,6 @@ private:
     std::unique_ptr<Device> device;
     std::vector<Ref<SoundListener>> listeners;
     std::vector<Ref<SoundSource>> sounding;
-    /// Holds the sources' one-shots, so that a footstep allocates nothing once a few have played.
-    std::pmr::unsynchronized_pool_resource voiceMemory;
 };
 
 }  // namespace engine

@@ -23,8 +23,6 @@ void SoundSource::Describe(Type<SoundSource>& type) {
     type.Operation("Stop", &SoundSource::Stop);
 }
 
-SoundSource::SoundSource() : oneShots(&Audio::Get().voiceMemory) {}
-
 void SoundSource::OnEnable() {
     if (playOnEnable) Play();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <list>
-#include <memory_resource>
 #include <optional>
 
 #include "engine/audio/voice.h"
+#include "engine/base/recycled.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -13,8 +13,6 @@ namespace engine {
 /// play no clip does nothing.
 class SoundSource : public Component {
 public:
-    SoundSource();
-
     Asset<AudioClip> clip;
     float volume = 1;
     float pitch = 1;
@@ -53,7 +51,8 @@ private:
     bool UpdateVoices(float seconds);
 
     std::optional<Voice> voice;
-    std::pmr::list<Voice> oneShots;
+    /// Their nodes are recycled, so that a footstep allocates nothing once a few have played.
+    std::list<Voice, Recycled<Voice>> oneShots;
     bool inMixer = false;
 };
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Memory for blocks that are made and freed many times a second, such as routine frames: a freed block is kept for
-/// the next one of its size rather than given back. Each thread keeps its own, and frees them when it ends.
+/// the next one of its size rather than given back. Each thread keeps its own, and frees them when it ends; so nothing
+/// that outlives its thread's end, such as a static object on the main thread, may hold a block or a scratch list.
 void* TakeBlock(size_t size);
 /// `size` is the one the block was taken with.
 void GiveBackBlock(void* block, size_t size) noexcept;

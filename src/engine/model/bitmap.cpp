@@ -92,7 +92,15 @@ Color Bitmap::At(int x, int y) const {
 }
 
 Bitmap Bitmap::Halved() const {
-    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    Bitmap half;
+    HalveInto(half);
+    return half;
+}
+
+void Bitmap::HalveInto(Bitmap& half) const {
+    half.width = std::max(width / 2, 1);
+    half.height = std::max(height / 2, 1);
+    half.pixels.resize(half.Offset(0, half.height));
     for (int y = 0; y < half.height; ++y) {
         const int below = std::min(y * 2 + 1, height - 1);
         for (int x = 0; x < half.width; ++x) {
@@ -104,7 +112,6 @@ Bitmap Bitmap::Halved() const {
             }
         }
     }
-    return half;
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ struct Bitmap {
     Color At(int x, int y) const;
     /// Half as wide and high, and at least one pixel.
     Bitmap Halved() const;
+    /// The same into `half`, keeping the room it already has.
+    void HalveInto(Bitmap& half) const;
 
     std::uint8_t* Pixel(int x, int y) { return &pixels[Offset(x, y)]; }
     const std::uint8_t* Pixel(int x, int y) const { return &pixels[Offset(x, y)]; }

@@ -28,15 +28,17 @@ Bitmap Decode(const Path& file, int halvings) {
     }
 }
 
-void Fill(std::optional<gpu::Image>& image, const Bitmap& bitmap) {
+/// `smaller` keeps the smaller copies between uploads, so that a texture sent every frame, such as a video's, makes
+/// them without asking for memory.
+void Fill(std::optional<gpu::Image>& image, std::vector<Bitmap>& smaller, const Bitmap& bitmap) {
     if (!image || image->Width() != bitmap.width || image->Height() != bitmap.height) {
         image = gpu::Image::ForPixels(bitmap.width, bitmap.height);
     }
     image->Upload(0, bitmap.pixels);
-    Bitmap smaller;
-    for (int level = 1; level < image->Levels(); ++level) {
-        smaller = (level == 1 ? bitmap : smaller).Halved();
-        image->Upload(level, smaller.pixels);
+    smaller.resize(image->Levels() - 1);
+    for (size_t level = 0; level < smaller.size(); ++level) {
+        (level == 0 ? bitmap : smaller[level - 1]).HalveInto(smaller[level]);
+        image->Upload(static_cast<int>(level) + 1, smaller[level].pixels);
     }
 }
 
@@ -69,10 +71,11 @@ const gpu::Image& Uploads::Refresh(TextureCopy& copy, const Texture& texture, in
     copy.original = texture.weak_from_this();
     copy.revision = texture.Revision();
     if (texture.IsPicture()) {
-        Fill(copy.image, Decode(texture.File(), halvings));
+        std::vector<Bitmap> once;  // A picture is sent once.
+        Fill(copy.image, once, Decode(texture.File(), halvings));
     } else {
         if (std::exchange(copy.isTarget, false)) copy.image.reset();
-        Fill(copy.image, texture.Pixels());
+        Fill(copy.image, copy.smaller, texture.Pixels());
     }
     return *copy.image;
 }

@@ -41,6 +41,7 @@ private:
     struct TextureCopy {
         std::weak_ptr<const Texture> original;
         std::optional<gpu::Image> image;
+        std::vector<Bitmap> smaller;  ///< Of pixels that change.
         unsigned revision = 0;
         bool isTarget = false;
         bool used = false;
