@@ -21,12 +21,16 @@ void Animator::BindMachine() {
     if (!machine) throw ContentError("it needs a machine");
     for (const StateMachine::Layer& layer : machine->layers) {
         LayerRun& run = runs.emplace_back(LayerRun{.layer = &layer, .weight = layer.weight});
+        // Room for each of its states to play or fade at once, so that the list does not grow while playing.
+        run.visits.reserve(layer.states.size());
         for (const State& state : layer.states) {
             std::vector<Rig::Binding>& bindings = run.motions.emplace_back();
             for (const StateMachine::Motion& motion : state.blend) bindings.push_back(rig.Bind(Object(), motion.clip));
         }
     }
     for (LayerRun& run : runs) run.mask = MaskOf(*run.layer);
+    // A layer enters at most its first state and one more in a frame, so this list never grows while playing.
+    entered.reserve(2 * runs.size());
     if (rootBone) root.emplace(rig, *rootBone);
     Reset();
 }

@@ -40,6 +40,7 @@ struct Audio::Device {
 
 Audio::Audio(SoundOutput output) {
     TypeRegistry::Get().Add<SoundListener, SoundSource>();
+    sounding.reserve(mostSounding);
     if (output == SoundOutput::None) return;
     device = Device::Open(output);
     if (!device) LogInfo("There is no sound device; the game runs in silence.");

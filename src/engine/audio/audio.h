@@ -43,6 +43,10 @@ private:
     friend class SoundSource;
     struct Device;
 
+    /// As many as the mixing library plays at once by default. The list of those sounding has that room from the
+    /// start, so that it does not grow while the game runs.
+    static constexpr size_t mostSounding = 256;
+
     std::unique_ptr<Device> device;
     std::vector<Ref<SoundListener>> listeners;
     std::vector<Ref<SoundSource>> sounding;

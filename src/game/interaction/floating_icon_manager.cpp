@@ -25,6 +25,7 @@ void FloatingIcon::OnEnable() {
 
 void FloatingIcon::OnFrame() {
     if (!FollowObject || !icon) return;
+    if (std::exchange(waiting, false)) return;
     if (!isVisible) return icon->SetEnabled(false);
 
     if (!outOfDistance) {
@@ -42,6 +43,20 @@ void FloatingIcon::OnFrame() {
     const Vec2 position =
         SmoothDamp(Vec2(Position()), iconManager->ScreenPositionOf(*FollowObject), velocity, smoothTime, FrameTime());
     Object().SetPosition(Vec3(position, 0));
+}
+
+void FloatingIcon::Follow(Ref<SceneObject> obj, Ref<FloatingIconManager> manager, bool visible, bool spare) {
+    constexpr Vec3 offScreen{-20, -20, 0};
+    Object().SetPosition(offScreen);
+    FollowObject = obj;
+    iconManager = manager;
+    isVisible = visible;
+    outOfDistance = false;
+    fader = {};
+    velocity = {};
+    waiting = spare;
+    icon->color.a = 0;
+    icon->SetEnabled(true);
 }
 
 void FloatingIcon::OutOfDIstance(bool isOut) {
@@ -95,6 +110,10 @@ void FloatingIconManager::Describe(Type<FloatingIconManager>& type) {
 void FloatingIconManager::OnStart() {
     Player = Find<Duskard_GameManager>()->Player;
     Cam = Tools::MainCamera();
+    // One for each object on the list, so that none is made or destroyed as the player passes.
+    FloatingIconCache.reserve(FloatingIcons.size());
+    spareIcons.reserve(FloatingIcons.size());
+    for (size_t i = 0; i < FloatingIcons.size(); ++i) PutAway(MakeIcon());
 }
 
 void FloatingIconManager::OnFrame() {
@@ -107,7 +126,7 @@ void FloatingIconManager::OnFrame() {
     if (!IsVisibleGlobal) return;
     std::erase_if(FloatingIconCache, [this](const IconObjectPair& pair) {
         const bool stays = UpdateIcon(pair);
-        if (!stays) pair.Icon->Object().Destroy();
+        if (!stays) PutAway(*pair.Icon);
         return !stays;
     });
 }
@@ -141,19 +160,29 @@ void FloatingIconManager::SetIconVisible(Ref<SceneObject> obj, bool state) {
 }
 
 void FloatingIconManager::AddFloatingIcon(Ref<SceneObject> obj) {
-    constexpr Vec3 offScreen{-20, -20, 0};
-    SceneObject& marker = Instantiate(FloatingIconPrefab, {.parent = FloatingIconUI});
-    marker.SetPosition(offScreen);
-    FloatingIcon& icon = *marker.Find<FloatingIcon>();
-    icon.FollowObject = obj;
-    icon.iconManager = this;
-    icon.isVisible = IsVisibleGlobal;
+    const bool spare = !spareIcons.empty();
+    FloatingIcon& icon = spare ? *spareIcons.front() : MakeIcon();
+    if (spare) {
+        spareIcons.erase(spareIcons.begin());
+        icon.Object().SetActive(true);
+    }
+    icon.Follow(obj, this, IsVisibleGlobal, spare);
     FloatingIconCache.push_back({obj, icon});
 }
 
+FloatingIcon& FloatingIconManager::MakeIcon() {
+    return *Instantiate(FloatingIconPrefab, {.parent = FloatingIconUI}).Find<FloatingIcon>();
+}
+
+void FloatingIconManager::PutAway(FloatingIcon& icon) {
+    icon.Object().SetActive(false);
+    icon.Object().SetSiblingIndex(FloatingIconUI->ChildCount());
+    spareIcons.emplace_back(icon);
+}
+
 void FloatingIconManager::DestroySafely(Ref<SceneObject> obj, bool destroy) {
-    std::erase_if(FloatingIconCache, [obj](const IconObjectPair& pair) {
-        if (pair.FollowObject == obj) pair.Icon->Object().Destroy();
+    std::erase_if(FloatingIconCache, [this, obj](const IconObjectPair& pair) {
+        if (pair.FollowObject == obj) PutAway(*pair.Icon);
         return pair.FollowObject == obj;
     });
     if (destroy) obj->Destroy();

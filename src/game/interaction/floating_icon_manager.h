@@ -17,6 +17,9 @@ public:
 
     void SetIconVisible(bool state) { isVisible = state; }
     void OutOfDIstance(bool isOut);
+    /// Starts afresh after `obj`, as an icon just made from the template would. One that was `spare` waits for the
+    /// next frame's hook, as a new one has its first there.
+    void Follow(Ref<SceneObject> obj, Ref<FloatingIconManager> manager, bool visible, bool spare);
 
 private:
     void OnEnable() override;
@@ -28,7 +31,8 @@ private:
     Ref<UiImage> icon;
     UIFader fader;
     RoutineHandle fading, hiding;
-    bool fadeOut = true;  ///< It is faded out, so a fade in is due.
+    bool fadeOut = true;   ///< It is faded out, so a fade in is due.
+    bool waiting = false;  ///< Taken from the spare ones in this frame.
     Vec2 velocity;
 };
 
@@ -74,8 +78,14 @@ private:
     void OnFrame() override;
     /// Returns whether the icon stays.
     bool UpdateIcon(const IconObjectPair& pair) const;
+    FloatingIcon& MakeIcon();
+    /// Hides it for the next object that needs one.
+    void PutAway(FloatingIcon& icon);
     float DistanceTo(const SceneObject& obj) const { return Distance(obj.Position(), Player->Position()); }
 
     Ref<SceneObject> Player;
     Ref<Camera> Cam;
+    /// Inactive, after those in use among the children of `FloatingIconUI` and in the same order, so that the icons in
+    /// use stay in the order they were taken.
+    std::vector<Ref<FloatingIcon>> spareIcons;
 };
