@@ -4,11 +4,6 @@
 #include "engine/render/font.h"
 
 namespace engine {
-namespace {
-
-constexpr int measuringSize = 32;
-
-}  // namespace
 
 void TextLines::Set(std::string_view text, const Style& newStyle, float maxWidth) {
     style = newStyle;

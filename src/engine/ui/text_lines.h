@@ -13,6 +13,9 @@ class Font;
 /// A text broken into lines. It is measured at one fixed size and scaled, so it breaks alike on every screen.
 class TextLines {
 public:
+    /// Pixels.
+    static constexpr int measuringSize = 32;
+
     struct Style {
         Font* font = nullptr;
         float size = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_text.h"
 #include "engine/window/window.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ float UiRoot::Scale() {
 void UiRoot::OnCreate() {
     CoverScreen();
     AnchorDescendants(Object());
+    LoadGlyphs(Object());
 }
 
 /// The inactive ones too: a menu is often put somewhere just before it is shown.
@@ -27,6 +29,12 @@ void UiRoot::AnchorDescendants(const SceneObject& object) {
         UiRect::Of(*child).FollowParent();
         AnchorDescendants(*child);
     }
+}
+
+/// Those of the inactive texts too, which are created only when first shown.
+void UiRoot::LoadGlyphs(const SceneObject& object) {
+    object.ForEach<UiText>([](UiText& text) { text.LoadGlyphs(); });
+    for (const SceneObject* child : object.Children()) LoadGlyphs(*child);
 }
 
 void UiRoot::OnEnable() {

@@ -26,6 +26,7 @@ protected:
 
 private:
     static void AnchorDescendants(const SceneObject& object);
+    static void LoadGlyphs(const SceneObject& object);
     void CoverScreen();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_text.h"
 
+#include "engine/base/text.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_root.h"
@@ -36,6 +37,24 @@ void UiText::Describe(Type<UiText>& type) {
 void UiText::OnCreate() {
     Translate();
     Localization::Get().changed.Subscribe(*this, &UiText::Translate);
+    LoadGlyphs();
+}
+
+void UiText::LoadGlyphs() {
+    Font& face = UsedFont();
+    const int drawnSize = std::max(RoundToInt(fontSize * UiRoot::Scale()), 1);
+    const auto load = [&](char32_t character) {
+        face.GlyphFor(character, TextLines::measuringSize);
+        face.GlyphFor(character, drawnSize);
+    };
+    constexpr char32_t firstPrintable = ' ', lastPrintable = '~';
+    for (char32_t character = firstPrintable; character <= lastPrintable; ++character) load(character);
+    for (std::string_view rest = text; !rest.empty();) load(PopCharacter(rest));
+}
+
+Font& UiText::UsedFont() {
+    if (!font) font = Load<Font>(standardFont);
+    return *font;
 }
 
 void UiText::SetPhrase(std::string id) {
@@ -49,8 +68,7 @@ void UiText::Translate() {
 }
 
 const TextLines& UiText::Set(Setting& setting, Vec2 room) {
-    if (!font) font = Load<Font>(standardFont);
-    TextLines::Style style{font.Get(), fontSize, tracking, lineSpacing};
+    TextLines::Style style{&UsedFont(), fontSize, tracking, lineSpacing};
     if (setting.text == text && setting.style == style && setting.minFontSize == minFontSize && setting.room == room) {
         return setting.lines;
     }

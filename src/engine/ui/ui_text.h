@@ -33,6 +33,10 @@ public:
     /// Whether, as last laid out, the text runs past its rectangle or had a word split. For tests of translations.
     bool IsClipped();
 
+    /// Draws into the font, at the sizes at which this text is measured and drawn, the printable ASCII letters and
+    /// those of its text, so that showing it later adds nothing to the font's cache.
+    void LoadGlyphs();
+
     float ContentLength(UiAxis axis) override;
     void Draw(Overlay& overlay, const ShownElement& element) override;
 
@@ -50,6 +54,7 @@ private:
     };
 
     void Translate();
+    Font& UsedFont();
     const TextLines& Set(Setting& setting, Vec2 room);
     const TextLines& Fitted();
     void DrawLetters(Overlay& overlay, Overlay::Style style, Vec2 pixelShift);

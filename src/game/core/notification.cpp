@@ -20,24 +20,38 @@ void Notification::Describe(Type<Notification>& type) {
     type.Field("FadeSmooth", &Notification::FadeSmooth);
     type.Field("FadeInSpeed", &Notification::FadeInSpeed);
     type.Field("FadeOutSpeed", &Notification::FadeOutSpeed);
+    type.State("kept", &Notification::kept);
     type.Operation("SetMessage", &Notification::SetMessage);
     type.Operation("ResetGraphicColor", &Notification::ResetGraphicColor);
 }
 
+void Notification::OnCreate() {
+    restingPos = Graphic->LocalPosition();
+}
+
 void Notification::SetMessage(std::string_view message, float time, const Asset<Texture>& icon, bool upper) {
     ResetGraphicColor();
-    Graphic->FindInChildren<UiText>()->text = upper ? ToUpper(message) : std::string(message);
+    // Assigned in place, so that a kept row reuses the room of its last message.
+    std::string& text = Graphic->FindInChildren<UiText>()->text;
+    if (upper) {
+        text = ToUpper(message);
+    } else {
+        text.assign(message);
+    }
     if (IconSprite && icon) IconSprite->sprite = icon;
 
     UIFade& fader = UIFade::CreateInstance(Object(), "[UIFader]" + Object().name);
     fader.ImageTextAlpha(backgroundAlpha, 1);
-    if (IconSprite) fader.SetFadeValues({{IconSprite->Object(), 1}});
-    fader.FadeInOut({.fadeInSpeed = FadeInSpeed,
-                     .fadeOutSpeed = FadeOutSpeed,
-                     .fadeOutTime = time,
-                     .disableType = UIFade::DisableTypeAfter::BothDestroy});
+    if (IconSprite) fader.fadeValues.assign({{IconSprite->Object(), 1}});
+    fader.FadeInOut(
+        {.fadeInSpeed = FadeInSpeed,
+         .fadeOutSpeed = FadeOutSpeed,
+         .fadeOutTime = time,
+         .disableType = kept ? UIFade::DisableTypeAfter::DisableAndStay : UIFade::DisableTypeAfter::BothDestroy});
 
-    currPos = Graphic->LocalPosition();
+    Graphic->SetLocalPosition(restingPos);
+    currPos = restingPos;
+    velocity = {};
     start = true;
 }
 

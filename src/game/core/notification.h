@@ -2,10 +2,11 @@
 
 #include "game/prelude.h"
 
-/// A row of the HUD's messages, which slides in, fades and destroys itself.
+/// A row of the HUD's messages, which slides in, fades and destroys itself, or hides itself when it is `kept`.
 class Notification : public Component {
 public:
     std::string id;
+    bool kept = false;         ///< Put away when faded, for the next message, rather than destroyed.
     Ref<SceneObject> Graphic;  ///< The part that slides, with the text on or under it.
     Ref<UiImage> IconSprite;
     Vec3 FadeTo;  ///< The local position that `Graphic` slides to.
@@ -20,8 +21,10 @@ public:
     void ResetGraphicColor() const;
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
 
+    Vec3 restingPos;  ///< Where `Graphic` starts its slide.
     Vec3 currPos;
     Vec3 velocity;
     bool start = false;

@@ -15,8 +15,8 @@ float Stride(float speed) {
 }  // namespace
 
 void SetGraphicsAlpha(const SceneObject& object, float alpha) {
-    for (const Ref<UiGraphic> graphic : object.FindAllInChildren<UiGraphic>(Inactive::Include))
-        graphic->color.a = alpha;
+    object.ForEach<UiGraphic>([alpha](UiGraphic& graphic) { graphic.color.a = alpha; });
+    for (const SceneObject* child : object.Children()) SetGraphicsAlpha(*child, alpha);
 }
 
 void UIFade::Describe(Type<UIFade>& type) {
@@ -44,6 +44,7 @@ Ref<UIFade> UIFade::FindUIFader(const SceneObject& fadeObject) {
 
 void UIFade::FadeInOut(const Plan& newPlan) {
     FadeObj->SetActive(true);
+    SetEnabled(true);
     plan = newPlan;
     step = Step::Rising;
     m_Alpha = 0;
@@ -114,6 +115,10 @@ float UIFade::AlphaOf(const UiGraphic& graphic) const {
 }
 
 void UIFade::Finish() {
+    if (plan.disableType == DisableTypeAfter::DisableAndStay) {
+        FadeObj->SetActive(false);
+        return SetEnabled(false);
+    }
     SceneObject& faded = *std::exchange(FadeObj, nullptr);
     if (plan.disableType == DisableTypeAfter::Disable) return faded.SetActive(false);
     faded.Destroy();

@@ -7,11 +7,13 @@ class UiGraphic;
 }
 
 /// Fades the graphics of one object in, holds them, fades them out and then puts the object away, all on scaled time.
-/// It sits on an object of its own, which it destroys once it has nothing left to fade.
+/// It sits on an object of its own, which it destroys once it has nothing left to fade, unless it is to stay for the
+/// next fade of the same object.
 class UIFade : public Component {
 public:
     enum class FadeOutAfter { Bool, Time };
-    enum class DisableTypeAfter { Disable, Destroy, BothDestroy };
+    /// `DisableAndStay` deactivates the object and keeps the fader, switched off, for its next fade.
+    enum class DisableTypeAfter { Disable, Destroy, BothDestroy, DisableAndStay };
 
     /// A graphic held at one alpha throughout the fade.
     struct FadeValue {

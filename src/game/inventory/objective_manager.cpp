@@ -81,6 +81,11 @@ void ObjectiveManager::OnCreate() {
     }
 }
 
+void ObjectiveManager::OnStart() {
+    // Made with the level, so that the first notice makes nothing as the player plays.
+    if (PushObjectivePrefab) MakeNotice().Object().SetActive(false);
+}
+
 ObjectiveModel* ObjectiveManager::FindObjective(int ID) {
     const auto found = std::ranges::find(objectives, ID, &ObjectiveModel::identifier);
     return found == objectives.end() ? nullptr : &*found;
@@ -185,10 +190,21 @@ void ObjectiveManager::UpdateLocalization() {
     updateText = Translate("updateText", updateText);
 }
 
-void ObjectiveManager::PushObjectiveText(const std::string& text, float time, bool upper) const {
-    Instantiate(PushObjectivePrefab, {.parent = PushObjectivesUI})
-        .Find<Notification>()
-        ->SetMessage(text, time, {}, upper);
+void ObjectiveManager::PushObjectiveText(const std::string& text, float time, bool upper) {
+    const auto idle = std::ranges::find_if(
+        notices, [](Ref<Notification> notice) { return notice && !notice->Object().IsActiveSelf(); });
+    Notification& notice = idle == notices.end() ? MakeNotice() : **idle;
+    // Below those that show, as a new one would be.
+    notice.Object().SetSiblingIndex(PushObjectivesUI->ChildCount());
+    notice.Object().SetActive(true);
+    notice.SetMessage(text, time, {}, upper);
+}
+
+Notification& ObjectiveManager::MakeNotice() {
+    Notification& notice = *Instantiate(PushObjectivePrefab, {.parent = PushObjectivesUI}).Find<Notification>();
+    notice.kept = true;
+    notices.emplace_back(notice);
+    return notice;
 }
 
 void ObjectiveManager::PlaySound(const Asset<AudioClip>& clip) const {

@@ -2,6 +2,7 @@
 
 #include "game/core/singleton.h"
 
+class Notification;
 class SavedBlock;
 struct ObjectivesScriptable;
 
@@ -74,6 +75,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 
     ObjectiveModel* FindObjective(int ID);
     void AddObjectiveModel(ObjectiveModel& model);
@@ -83,9 +85,11 @@ private:
     std::string SeveralObjectivesText() const;
     /// Reads one member of a saved list into the objective that its key names, if there is one.
     ObjectiveModel* RestoreProgress(const SavedBlock& list, const std::string& key);
-    void PushObjectiveText(const std::string& text, float time, bool upper) const;
+    void PushObjectiveText(const std::string& text, float time, bool upper);
+    Notification& MakeNotice();
     void PlaySound(const Asset<AudioClip>& clip) const;
 
     Ref<SoundSource> soundEffects;
     bool objShown = true;
+    std::vector<Ref<Notification>> notices;  ///< Kept, and hidden while they show nothing.
 };

@@ -82,7 +82,8 @@ TEST_F(InventorySaving, ObjectivesKeepTheirProgressAndStayCompleted) {
     RunFrames();
     EXPECT_EQ(manager->SaveState(), saved);
     EXPECT_EQ(manager->ObjectivesUI->ChildCount(), 1);
-    EXPECT_EQ(manager->PushObjectivesUI->ChildCount(), 0);
+    EXPECT_EQ(std::ranges::count_if(manager->PushObjectivesUI->Children(), &SceneObject::IsActiveSelf), 0)
+        << "no notice shows";
     EXPECT_FALSE(At("Pickups/KeysFoundLight").IsActive()) << "its event does not run again";
 }
 
