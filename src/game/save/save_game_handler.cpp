@@ -75,11 +75,15 @@ void SaveGameHandler::CollectConstantSaveables(const SceneObject& parent, std::m
 
 /// The key of a block whose component has been destroyed.
 std::optional<std::string> SaveGameHandler::FindLostSaveable() const {
-    std::vector<SaveableDataPair> blocks = constantSaveables;
-    for (const RuntimeSaveable& entry : runtimeSaveables)
-        blocks.insert(blocks.end(), entry.Data.begin(), entry.Data.end());
-    const auto lost = std::ranges::find(blocks, Ref<Component>{}, &SaveableDataPair::Instance);
-    if (lost == blocks.end()) return std::nullopt;
+    const auto lostIn = [](std::span<const SaveableDataPair> blocks) -> const SaveableDataPair* {
+        const auto lost = std::ranges::find(blocks, Ref<Component>{}, &SaveableDataPair::Instance);
+        return lost == blocks.end() ? nullptr : &*lost;
+    };
+    const SaveableDataPair* lost = lostIn(constantSaveables);
+    for (const RuntimeSaveable& entry : runtimeSaveables) {
+        if (!lost) lost = lostIn(entry.Data);
+    }
+    if (!lost) return std::nullopt;
     return lost->BlockKey;
 }
 

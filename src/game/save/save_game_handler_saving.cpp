@@ -112,8 +112,9 @@ Routine SaveGameHandler::SerializeSaveData(Json document, bool betweenScenes, Ro
 
     jsonManager->ClearArray();
     Result<> written;
-    for (const auto& [key, value] : document.Members()) {
-        if (written) written = jsonManager->Add(key, value);
+    // The document is this routine's own, so its blocks are moved rather than copied.
+    for (const Json::Member& member : document.Members()) {
+        if (written) written = jsonManager->Add(member.key, std::move(*document.Find(member.key)));
     }
     if (written) written = co_await jsonManager->SerializeJsonDataAsync(folder / name);
     if (!written) co_return ReportFailedSave(written.Reason());
