@@ -2,6 +2,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/blur_controller.h"
+#include "game/core/notification.h"
 #include "game/core/tips_manager.h"
 #include "game/core/ui_fade.h"
 #include "game/core/ui_fade_panel.h"
@@ -39,6 +40,29 @@ TEST_F(HudWidgetsTest, AFaderGoesWithItsObjectAndFinishesAtOnceWithoutASpeed) {
     EXPECT_FALSE(orphan);
     EXPECT_FALSE(instant);
     EXPECT_FALSE(At("B").IsActive());
+}
+
+TEST_F(HudWidgetsTest, AKeptRowHidesWhenFadedAndShowsTheNextMessageAsANewRowWould) {
+    OpenScene(R"([{"name": "Ui", "components": {"UiRoot": {}}, "children": [
+                   {"name": "Row", "components": {"Notification": {"Graphic": "./Graphic", "FadeInSpeed": 10,
+                                                                   "FadeOutSpeed": 10, "FadeTo": [0, 50, 0]}},
+                    "children": [{"name": "Graphic", "components": {"UiImage": {}},
+                                  "children": [{"name": "Label", "components": {"UiText": {}}}]}]}]}])");
+    Notification& row = At<Notification>("Ui/Row");
+    row.kept = true;
+    const size_t objects = World::Get().Top().Children().size();
+    for (const char* message : {"first", "second"}) {
+        row.SetMessage(message, 0.5f);
+        EXPECT_EQ(At("Ui/Row/Graphic").LocalPosition(), Vec3()) << message;
+        RunSeconds(0.4f);
+        EXPECT_EQ(At<UiText>("Ui/Row/Graphic/Label").text, message);
+        EXPECT_EQ(At<UiText>("Ui/Row/Graphic/Label").color.a, 1) << message;
+        EXPECT_GT(At("Ui/Row/Graphic").LocalPosition().y, 40) << message;
+        RunSeconds(1);
+        EXPECT_FALSE(At("Ui/Row").IsActiveSelf()) << message;
+    }
+    RunFrames(3);
+    EXPECT_EQ(World::Get().Top().Children().size(), objects + 1) << "one fader, kept with its row";
 }
 
 TEST_F(HudWidgetsTest, NoTipButTheFirstComesTwiceInARound) {
