@@ -40,7 +40,8 @@ struct Member {
     size_t arity = 0;
     /// For authored events, whose arguments are read once. Takes at least `arity` arguments.
     std::function<Call(std::span<const Source> arguments)> bind;
-    /// For messages, whose arguments are read each time; it holds nothing of them, so it needs no memory of its own.
+    /// For messages and probes, whose arguments are read at each call. It holds nothing of them, so it needs no memory
+    /// of its own.
     std::function<Json(void* self, std::span<const Source> arguments)> call;
 };
 
