@@ -69,6 +69,9 @@ public:
 
     explicit TypeInfo(void (*fill)(TypeInfo&)) { fill(*this); }
 
+    /// How many descriptions have been made; every index lies below it.
+    static uint32_t Count() { return made; }
+
     Member& Add(std::string_view memberName, Member::Role role);
 
     /// Whether this is the named type or extends it.
