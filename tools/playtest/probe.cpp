@@ -106,7 +106,7 @@ Json Probe::Call(std::span<const Json> given) const {
     if (sources.size() != operation->arity) {
         throw BadScript(fmt::format("{} takes {} arguments", member, operation->arity));
     }
-    return operation->bind(sources)(target.Self());
+    return operation->call(target.Self(), sources);
 }
 
 }  // namespace playtest

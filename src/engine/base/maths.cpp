@@ -58,10 +58,6 @@ int RoundToInt(float value) {
     return static_cast<int>(std::lrint(value));
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1e-6f});
-}
-
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;

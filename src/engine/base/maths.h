@@ -71,7 +71,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The nearest integer; halves go to the even one.
 int RoundToInt(float value);
-bool Approximately(float a, float b);
 
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);

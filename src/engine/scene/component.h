@@ -93,7 +93,8 @@ T* As(Component& component) {
     enum class Kind : uint8_t { Unknown, Other, Match };
     static std::vector<Kind> kinds;  // By TypeInfo::index. Scenes are only searched from the main thread.
     const uint32_t index = component.GetType().index;
-    if (index >= kinds.size()) kinds.resize(index + 1, Kind::Unknown);
+    // Room for every type described so far, so that the list grows once rather than with each type met in play.
+    if (index >= kinds.size()) kinds.resize(TypeInfo::Count(), Kind::Unknown);
     if (kinds[index] == Kind::Other) return nullptr;
     T* match = dynamic_cast<T*>(&component);
     kinds[index] = match ? Kind::Match : Kind::Other;

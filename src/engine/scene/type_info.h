@@ -40,7 +40,8 @@ struct Member {
     size_t arity = 0;
     /// For authored events, whose arguments are read once. Takes at least `arity` arguments.
     std::function<Call(std::span<const Source> arguments)> bind;
-    /// For messages, whose arguments are read each time; it holds nothing of them, so it needs no memory of its own.
+    /// For messages and probes, whose arguments are read at each call. It holds nothing of them, so it needs no memory
+    /// of its own.
     std::function<Json(void* self, std::span<const Source> arguments)> call;
 };
 
@@ -67,6 +68,9 @@ public:
     const uint32_t index = made++;
 
     explicit TypeInfo(void (*fill)(TypeInfo&)) { fill(*this); }
+
+    /// How many descriptions have been made; every index lies below it.
+    static uint32_t Count() { return made; }
 
     Member& Add(std::string_view memberName, Member::Role role);
 

@@ -93,10 +93,16 @@ void World::RunHooks(const HookList& list, void (Component::*hook)()) {
 void World::DestroyCondemned() {
     if (condemnedObjects.empty() && condemnedComponents.empty()) return;
 
-    // The last hooks may condemn more.
+    // The last hooks may condemn more. The lists are swapped rather than moved out, so that each keeps its room.
+    ScratchList<Ref<SceneObject>> lentObjects;
+    ScratchList<Ref<Component>> lentComponents;
+    std::vector<Ref<SceneObject>>& objects = *lentObjects;
+    std::vector<Ref<Component>>& components = *lentComponents;
     while (!condemnedObjects.empty() || !condemnedComponents.empty()) {
-        const std::vector<Ref<SceneObject>> objects = std::exchange(condemnedObjects, {});
-        std::vector<Ref<Component>> components = std::exchange(condemnedComponents, {});
+        objects.clear();
+        components.clear();
+        objects.swap(condemnedObjects);
+        components.swap(condemnedComponents);
         for (const Ref<SceneObject> object : objects) {
             if (object && !std::exchange(object->dying, true)) object->CollectInChildren(Inactive::Include, components);
         }
@@ -120,7 +126,8 @@ void World::DestroyCondemned() {
 }
 
 void World::Retire(std::span<const Ref<Component>> components) {
-    std::vector<Component*> retiring;
+    ScratchList<Component*> lent;
+    std::vector<Component*>& retiring = *lent;
     for (const Ref<Component> component : components) {
         if (component && !std::exchange(component->dying, true)) retiring.push_back(component.Get());
     }

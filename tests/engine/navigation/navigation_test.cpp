@@ -45,6 +45,28 @@ TEST_F(NavigationTest, PathsGoRoundWallsAndSayHowFarTheyGet) {
     EXPECT_FALSE(FindPath({0, 0, 5}, {0, 0, 6}));
 }
 
+TEST_F(NavigationTest, AnAgentCanReachJustWhatAPathWouldGetAllTheWayTo) {
+    WallWithDoorway(1);
+    Block({-10, 1, 10}, {4, 2, 4});
+    SceneObject& door = Block({5, 1, 0}, {1, 2, 0.1f});
+    NavAgent& agent = Agent({0, 0, -5});
+
+    const auto expectReach = [&agent](Vec3 target, bool reached) {
+        EXPECT_EQ(agent.CanReach(target), reached) << testing::PrintToString(target);
+        EXPECT_EQ(agent.FindPath(target).status == PathStatus::Complete, reached) << testing::PrintToString(target);
+    };
+    expectReach({-5, 0, -8}, true);
+    expectReach({0, 0, 5}, false);     // beyond the closed door
+    expectReach({-10, 2, 10}, false);  // on the block, too high to climb
+    expectReach({0, 0, 30}, false);    // off the mesh
+    door.SetActive(false);
+    RunSeconds(1);
+    expectReach({0, 0, 5}, true);
+
+    agent.Warp({100, 0, 0});
+    EXPECT_FALSE(agent.CanReach({-5, 0, -8}));
+}
+
 TEST_F(NavigationTest, AnAgentArrivesAtItsSpeedAndStopsWhereItShould) {
     for (const auto& [speed, stop] : {std::pair(0.4f, 0.f), {5.5f, 0.f}, {5.5f, 1.5f}}) {
         NavAgent& agent = Agent({0, 0, 0});
