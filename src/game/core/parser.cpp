@@ -29,4 +29,8 @@ Result<Vec4> Parser::ParseVector4(std::string_view x, std::string_view y, std::s
     return ParseComponents<Vec4>({x, y, z, w});
 }
 
+Result<Quat> Parser::ParseQuaternion(std::string_view x, std::string_view y, std::string_view z, std::string_view w) {
+    return ParseComponents<Quat>({x, y, z, w});
+}
+
 }  // namespace Vantor::Helpers

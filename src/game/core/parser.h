@@ -45,6 +45,7 @@ public:
     static Result<Vec2> ParseVector2(std::string_view x, std::string_view y);
     static Result<Vec3> ParseVector3(std::string_view x, std::string_view y, std::string_view z);
     static Result<Vec4> ParseVector4(std::string_view x, std::string_view y, std::string_view z, std::string_view w);
+    static Result<Quat> ParseQuaternion(std::string_view x, std::string_view y, std::string_view z, std::string_view w);
 };
 
 }  // namespace Vantor::Helpers

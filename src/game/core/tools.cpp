@@ -76,6 +76,13 @@ std::vector<SaveableDataPair> Tools::GetSaveables(const SceneObject& object) {
     return pairs;
 }
 
+std::vector<float> Tools::TerrainTextureMix(const TerrainView& terrain, Vec3 position) {
+    const Vec4 weights = terrain.WeightsAt(position);
+    std::vector<float> mix(terrain.LayerCount());
+    for (int layer = 0; layer < terrain.LayerCount(); ++layer) mix[layer] = weights[layer];
+    return mix;
+}
+
 Asset<Texture> Tools::TerrainPosToTex(const TerrainView& terrain, Vec3 position) {
     const Vec4 weights = terrain.WeightsAt(position);
     int heaviest = 0;

@@ -17,6 +17,8 @@ class Tools {
 public:
     /// Searches the scene for the first live camera tagged "MainCamera": keep the result.
     static Ref<engine::Camera> MainCamera();
+    static bool CompareLayer(LayerMask mask, Layer layer) { return mask.Has(layer); }
+    static std::string GameObjectPath(const SceneObject& object) { return object.FullPath(); }
 
     /// Strictly between x and y.
     static bool IsInRange(Vec2 range, float value) { return value > range.x && value < range.y; }
@@ -37,13 +39,21 @@ public:
 
     /// The second piece of the text cut at both characters; empty when it has neither.
     static std::string GetBetween(std::string_view text, char start, char end);
+    /// Only letters count.
+    static bool ContainsChar(std::string_view text, char32_t letter);
+    /// Anywhere but in the first place.
+    static bool ContainsAnyCase(std::string_view haystack, char needle) {
+        return haystack.find(needle, 1) != haystack.npos;
+    }
     /// Words in capitals stay as they are.
     static std::string TitleCase(std::string_view text);
 
     /// What stands between the first pair of these brackets, or else the whole text.
     static std::string RegexBetween(const std::string& text, char start, char end);
     static std::vector<std::string> RegexBetweens(const std::string& text, char start, char end);
-    /// `tag` is a pattern; `replacement` is plain text.
+    /// `tag` and `word` are patterns; `replacement` is plain text.
+    static bool RegexMatch(const std::string& text, char start, char end, std::string_view tag);
+    static bool RegexMatchWord(const std::string& text, std::string_view word);
     static std::string RegexReplace(const std::string& text, char start, char end, std::string_view replacement);
     static std::string RegexReplaceTag(const std::string& text, char start, char end, std::string_view tag,
                                        std::string_view replacement);
@@ -65,6 +75,7 @@ public:
     /// The blocks of the object's own components, under fresh keys. Logs when there are none.
     static std::vector<SaveableDataPair> GetSaveables(const SceneObject& object);
 
+    static std::vector<float> TerrainTextureMix(const TerrainView& terrain, Vec3 position);
     /// Of the heaviest layer.
     static Asset<Texture> TerrainPosToTex(const TerrainView& terrain, Vec3 position);
 };

@@ -39,6 +39,13 @@ std::string Tools::GetBetween(std::string_view text, char start, char end) {
     return pieces.size() > 1 ? std::string(pieces[1]) : "";
 }
 
+bool Tools::ContainsChar(std::string_view text, char32_t letter) {
+    while (!text.empty()) {
+        if (PopCharacter(text) == letter) return IsLetter(letter);
+    }
+    return false;
+}
+
 std::string Tools::TitleCase(std::string_view text) {
     std::string titled, word;
     while (!text.empty()) {
@@ -58,6 +65,14 @@ std::string Tools::RegexBetween(const std::string& text, char start, char end) {
 std::vector<std::string> Tools::RegexBetweens(const std::string& text, char start, char end) {
     const std::regex pattern = Bracketed(start, "(.*?)", end);
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), std::sregex_token_iterator()};
+}
+
+bool Tools::RegexMatch(const std::string& text, char start, char end, std::string_view tag) {
+    return std::regex_search(text, Bracketed(start, tag, end));
+}
+
+bool Tools::RegexMatchWord(const std::string& text, std::string_view word) {
+    return std::regex_search(text, std::regex(fmt::format(R"(\b{}\b)", word), std::regex::icase));
 }
 
 std::string Tools::RegexReplace(const std::string& text, char start, char end, std::string_view replacement) {

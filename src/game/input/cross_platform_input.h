@@ -100,6 +100,8 @@ public:
     /// Whether some sender has been told of a press and not yet seen it released.
     bool IsActionPressed(std::string_view actionName) const;
     bool IsControlPressed(std::string_view control) const;
+    std::vector<ControlInstance> GetPressedActions() const { return pressedActions; }
+    std::vector<ControlInstance> GetPressedControls() const { return pressedControls; }
 
     Vec2 GetMouseDelta() const;
     Vec2 GetMouseScroll() const;

@@ -42,6 +42,12 @@ void CameraShakeInstance::StartFadeOut(float fadeOutTime) {
     sustain = false;
 }
 
+CameraShakeState CameraShakeInstance::CurrentState() const {
+    if (IsFadingIn()) return CameraShakeState::FadingIn;
+    if (IsFadingOut()) return CameraShakeState::FadingOut;
+    return IsShaking() ? CameraShakeState::Sustained : CameraShakeState::Inactive;
+}
+
 CameraShakeInstance CameraShakePresets::Scare() {
     CameraShakeInstance shake(3, 3, 0.1f, 2);
     shake.PositionInfluence = {0.15f, 0.15f, 0};

@@ -4,6 +4,8 @@
 
 namespace Vantor::Camera::Shaker {
 
+enum class CameraShakeState { FadingIn, FadingOut, Sustained, Inactive };
+
 /// One wobble of smooth noise that fades in and out. Durations are seconds.
 class CameraShakeInstance {
 public:
@@ -27,7 +29,9 @@ public:
 
     float NormalizedFadeTime() const { return currentFadeTime; }
     bool IsShaking() const { return currentFadeTime > 0 || sustain; }
+    bool IsFadingOut() const { return !sustain && currentFadeTime > 0; }
     bool IsFadingIn() const { return sustain && currentFadeTime < 1 && fadeInDuration > 0; }
+    CameraShakeState CurrentState() const;
 
 private:
     float fadeInDuration = 0;

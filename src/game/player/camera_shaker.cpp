@@ -22,6 +22,14 @@ void CameraShaker::Describe(Type<CameraShaker>& type) {
     type.Operation("Shake", static_cast<void (CameraShaker::*)()>(&CameraShaker::Shake));
 }
 
+Ref<CameraShaker> CameraShaker::GetInstance(std::string_view name) {
+    for (const Ref<CameraShaker> shaker : FindAllInScene<CameraShaker>(Inactive::Include)) {
+        if (shaker->Object().name == name) return shaker;
+    }
+    LogError("CameraShake {} not found!", name);
+    return {};
+}
+
 void CameraShaker::OnCreate() {
     Instance = this;
     player = PlayerController::Instance();

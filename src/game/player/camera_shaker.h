@@ -29,6 +29,9 @@ public:
 
     static void Describe(Type<CameraShaker>& type);
 
+    /// By the name of its object. Logs when there is none.
+    static Ref<CameraShaker> GetInstance(std::string_view name);
+
     Running Shake(const CameraShakeInstance& shake);
     void Shake() { ShakeOnce(magnitude, roughness, startTime, durationTime); }
     Running ShakeOnce(float strength, float speed, float fadeInTime, float fadeOutTime,

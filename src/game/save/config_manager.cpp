@@ -137,8 +137,16 @@ bool ConfigManager::ExistFile(std::string_view file) {
     return exists;
 }
 
+bool ConfigManager::ExistFileWithPath(FilePath path, std::string_view file) {
+    return FileExists(GetFileAndPath(path, file));
+}
+
 std::string ConfigManager::GetFileAndPath(FilePath path, std::string_view file) {
     return Join(Tools::GetFolderPath(path), file);
+}
+
+std::string ConfigManager::GetFileAndPathFolder(FilePath path, std::string_view folder, std::string_view file) {
+    return Join(fmt::format("{}/{}/", Tools::GetFolderPath(path, true), folder), file);
 }
 
 Result<> ConfigManager::RemoveFile(FilePath path, std::string_view file) {
@@ -147,6 +155,16 @@ Result<> ConfigManager::RemoveFile(FilePath path, std::string_view file) {
     Result<> removed = engine::RemoveFile(target);
     if (removed) Debug("<color=red>Config File Removed:</color> " + target);
     return removed;
+}
+
+Result<> ConfigManager::DuplicateFile(FilePath path, std::string_view file, std::string_view duplicate) {
+    const std::string source = GetFileAndPath(path, file);
+    const std::string target = GetFileAndPath(path, fmt::format("{}.cfg", duplicate));
+    if (target.empty()) return Refusal(duplicate);
+    if (!FindFile(source)) return Failure{fmt::format("there is no file \"{}\"", file)};
+    const Result<std::string> content = ReadFile(source);
+    if (!content) return Failure{content.Reason()};
+    return ReplaceFile(target, *content);
 }
 
 std::string ConfigManager::CheckExtension(std::string_view file) {

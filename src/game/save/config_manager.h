@@ -48,11 +48,15 @@ public:
     /// These two rewrite the file at once. A section goes with its last key.
     static void RemoveSectionKey(std::string_view section, std::string_view key);
     static void RemoveSection(std::string_view section);
+    static void CreateSection(std::string_view section) { UpdateDictionary(section, " ", " "); }
 
     static bool ExistFile(std::string_view file);
+    static bool ExistFileWithPath(FilePath path, std::string_view file);
     /// Empty for a name that is refused.
     static std::string GetFileAndPath(FilePath path, std::string_view file);
+    static std::string GetFileAndPathFolder(FilePath path, std::string_view folder, std::string_view file);
     static Result<> RemoveFile(FilePath path, std::string_view file);
+    static Result<> DuplicateFile(FilePath path, std::string_view file, std::string_view duplicate);
     static std::string CheckExtension(std::string_view file);
 
 private:

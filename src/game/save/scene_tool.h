@@ -19,6 +19,7 @@ public:
     static Routine LoadSceneAsyncSwitch(int buildIndex) { return LoadSceneAsyncSwitch(Scenes::NameAt(buildIndex)); }
 
     static void AllowSceneActivation();
+    static const std::string& GetCurrentScene() { return Scenes::Get().ActiveName(); }
 
 private:
     static inline std::shared_ptr<SceneLoad> async;

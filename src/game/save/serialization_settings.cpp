@@ -42,3 +42,8 @@ Asset<Template> SerializationSettings::GetRuntimeSaveablePrefabByName(std::strin
         runtimeSaveablePaths, [name](const RuntimeSaveablePath& entry) { return entry.Prefab->root.name == name; });
     return found == runtimeSaveablePaths.end() ? nullptr : found->Prefab;
 }
+
+Asset<Template> SerializationSettings::GetRuntimeSaveablePrefab(std::string_view path) const {
+    const auto found = std::ranges::find(runtimeSaveablePaths, path, &RuntimeSaveablePath::PrefabPath);
+    return found == runtimeSaveablePaths.end() ? nullptr : found->Prefab;
+}

@@ -25,6 +25,7 @@ struct SerializationSettings {
     std::optional<std::string> GetRuntimeSaveableName(const Asset<Template>& prefab) const;
     std::optional<std::string> GetRuntimeSaveablePath(const Asset<Template>& prefab) const;
     Asset<Template> GetRuntimeSaveablePrefabByName(std::string_view name) const;
+    Asset<Template> GetRuntimeSaveablePrefab(std::string_view path) const;
 
 private:
     void Validate();

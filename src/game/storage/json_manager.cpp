@@ -97,6 +97,14 @@ Task<Result<std::string>> JsonManager::DeserializeJsonDataAsync() const {
     co_return co_await OnPool(ReadText, fullPath, Key(), enableDebug);
 }
 
+Result<std::string> JsonManager::EncryptData(std::string_view raw) const {
+    return Encrypt(raw, cipherKey);
+}
+
+Result<std::string> JsonManager::DecryptData(std::string_view bytes) const {
+    return Decrypt(bytes, cipherKey);
+}
+
 Result<> JsonManager::WriteText(const Path& file, const std::string& text, const OptionalKey& key) {
     const Result<std::string> bytes = key ? Encrypt(text, *key) : text;
     if (!bytes) return Failure{bytes.Reason()};

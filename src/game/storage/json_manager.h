@@ -31,6 +31,7 @@ public:
     std::string SerializedJsonOut() const { return JString(JObjectArray); }
 
     const std::string& JsonOut() const { return jsonString; }
+    bool IsDeserialized() const { return !jsonString.empty(); }
     const std::string& GetCurrentPath() const { return folderPath; }
 
     /// These parse the text anew each time, and fail unless it holds an object.
@@ -71,6 +72,9 @@ public:
     /// The text of the file last read or written by name.
     Result<std::string> DeserializeJsonData() const { return ReadText(fullPath, Key(), enableDebug); }
     Task<Result<std::string>> DeserializeJsonDataAsync() const;
+
+    Result<std::string> EncryptData(std::string_view raw) const;
+    Result<std::string> DecryptData(std::string_view bytes) const;
 
 private:
     using OptionalKey = std::optional<std::string>;
