@@ -149,7 +149,6 @@ Component& SceneObject::Attach(const TypeInfo& type) {
     Component& component = *components.emplace_back(type.create());
     component.type = &type;
     component.object = this;
-    heardWhenMoved |= type.hooks.moved;
     return component;
 }
 

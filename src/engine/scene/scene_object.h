@@ -161,9 +161,6 @@ private:
     Pose local;
     mutable Pose world;
     mutable bool worldIsStale = true;  ///< If so, that of every descendant is too.
-    /// Whether any component attached to it, even since destroyed, has a hook for moves. Most objects, such as the
-    /// bones of a figure, have none, and a move need not visit their components.
-    bool heardWhenMoved = false;
     Layer layer;
     bool activeSelf = true;
     bool active = false;

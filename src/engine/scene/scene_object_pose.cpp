@@ -58,7 +58,6 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::TellMoved() const {
-    if (!heardWhenMoved) return;
     for (const auto& component : components) {
         if (component->live && component->type->hooks.moved) component->OnMoved();
     }
