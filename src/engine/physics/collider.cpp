@@ -161,8 +161,9 @@ Role Collider::CurrentRole() const {
             .carrier = body && !trigger ? body->rigid.get() : nullptr};
 }
 
+// The scenery part of the current role, without reading the layers: every queued collider is asked each frame.
 bool Collider::ConcernsScenery() const {
-    return proxy->role.scenery || CurrentRole().scenery;
+    return proxy->role.scenery || (!IsCharacter() && !AttachedBody());
 }
 
 void Collider::AnnounceScenery() {
