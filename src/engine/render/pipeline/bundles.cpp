@@ -48,8 +48,17 @@ void Bundles::Seat(DrawList& list) {
         item.seat = place.seat;
     }
     std::erase_if(bundles, [](const auto& bundle) { return bundle->Occupied() == 0; });
+    bool built = false;
     for (const auto& bundle : bundles) {
-        if (bundle->changed) Build(*bundle);
+        if (!bundle->changed) continue;
+        Build(*bundle);
+        built = true;
+    }
+    // Parts join seldom, mostly all at once when a scene opens, so the room for copying them is not kept.
+    if (built) {
+        vertices = {};
+        indices = {};
+        renumbered = {};
     }
 }
 
