@@ -93,8 +93,9 @@ void Bundles::JoinNewcomers(const DrawList& list) {
         return a->castsShadows == b->castsShadows && (a->material == b->material || *a->material == *b->material);
     };
     for (size_t first = 0; first < newcomers.size();) {
+        const DrawItem* model = newcomers[first];
         const auto end = std::stable_partition(newcomers.begin() + static_cast<std::ptrdiff_t>(first), newcomers.end(),
-                                               [&](const DrawItem* item) { return alike(item, newcomers[first]); });
+                                               [&](const DrawItem* item) { return alike(item, model); });
         const int parts = static_cast<int>(end - newcomers.begin()) - static_cast<int>(first);
         for (int joined = 0; joined < parts;) {
             const DrawItem& leader = *newcomers[first + joined];
