@@ -28,6 +28,7 @@ struct DrawItem {
     std::uint32_t part = 0;          ///< Which of the owner's.
     const Bundle* bundle = nullptr;  ///< Where the triangles are kept with others, if they are, in this list.
     std::uint32_t seat = 0;          ///< Their place in the bundle.
+    bool castsShadows = true;        ///< Whether their owner does.
 };
 
 /// A rectangle in the world, described as it is seen from the front.

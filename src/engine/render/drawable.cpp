@@ -29,6 +29,10 @@ void Drawable::OnDisable() {
     drawables.pop_back();
 }
 
+void Drawable::OnDestroy() {
+    Roster::Get().destroyed.push_back(GetHandle());
+}
+
 bool Drawable::IsVisible() const {
     const auto sees = [this](const Camera* camera) { return IsSeenFrom(camera->View(), camera->cullingMask); };
     return IsLive() && std::ranges::any_of(Roster::Get().cameras, sees);

@@ -25,6 +25,7 @@ public:
     static void Describe(Type<Drawable>& type);
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     virtual Bounds WorldBounds() const = 0;
     /// Whether it is enabled and in the view of some camera, with a window or without.

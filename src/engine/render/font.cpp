@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-constexpr int atlasSize = 1024;
+/// Pixels. A level shows a hundred or so glyphs of each face, which take a tenth of this, and an atlas costs its size
+/// twice over: here, and on the graphics card with its smaller copies.
+constexpr int atlasSize = 512;
 constexpr int padding = 3;  ///< Keeps neighbours out of a glyph that is shown smaller than it was drawn.
 
 }  // namespace

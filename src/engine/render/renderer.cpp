@@ -37,6 +37,7 @@ bool Renderer::DrawFrame() {
         WriteScreenshots();
         return true;
     }
+    if (!pipeline) roster.destroyed.clear();
     if (!pipeline || Window::Get().IsMinimised() || Clock::Get().frame % drawInterval != 0) return false;
     if (keepStillPicture && overlay.Current() == presentedOverlay) return false;
     Draw();

@@ -19,6 +19,8 @@ struct Roster : Service<Roster> {
     std::vector<Drawable*> drawables;
     std::vector<Ref<Drawable>> watched;      ///< Those with a visibility listener, enabled or not.
     std::vector<Environment*> environments;  ///< The last one holds.
+    /// Drawables destroyed since the last picture, whose triangles may be kept with others'. Drawing empties it.
+    std::vector<Entity::Handle> destroyed;
 };
 
 }  // namespace engine

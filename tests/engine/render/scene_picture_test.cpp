@@ -251,6 +251,31 @@ TEST_F(ScenePictureTest, PartsOfDifferentMeshesShareDrawCallsAndEachStaysItsOwn)
     EXPECT_EQ(Renderer::Get().DrawCalls(), oneMesh + 1);
 }
 
+TEST_F(ScenePictureTest, ABundledPartLetsGoOfItsMeshWhenItShowsAnotherOrIsDestroyed) {
+    // Alike materials, so that the cylinders share a bundle with the spheres.
+    std::string objects;
+    for (int i = 0; i < 6; ++i) {
+        objects += fmt::format(R"({}{{"name": "Part{}", "position": [{}, 0, 4], "scale": 0.5, "components": {{
+            "MeshView": {{"mesh": "{}", "materials": [{{"unlit": true}}]}}}}}})",
+                               i == 0 ? "" : ",", i, (i - 2.5f) * 1.2f, i < 2 ? "cylinder" : "sphere");
+    }
+    Open(objects);
+    Shoot();
+    const Mesh& cylinder = *Load<Mesh>("cylinder");
+    const auto holders = [&] { return cylinder.weak_from_this().use_count(); };
+    const long drawn = holders();
+
+    MeshView& swapped = At<MeshView>("Part0");
+    swapped.GetType().FindValue("mesh")->set(&swapped, Source(Json("box"), "test"));
+    const Vec2 place = Vec2(At<Camera>("Eye").WorldToScreen(swapped.Position())) / Window::Get().Size();
+    EXPECT_EQ(HueAt(Shoot(), place.x, 1 - place.y), "rgb");
+    EXPECT_EQ(holders(), drawn - 2);  // Neither the view nor its seat holds the cylinder.
+
+    At("Part1").Destroy();
+    Shoot();
+    EXPECT_EQ(holders(), drawn - 4);
+}
+
 TEST_F(ScenePictureTest, ResizingKeepsThePicture) {
     WriteFlag();
     Open(Wall(R"({"albedo": "flag.png", "unlit": true})"));

@@ -1,7 +1,9 @@
 #include "engine/render/gpu/geometry.h"
 
 #include <cstddef>
+#include <limits>
 #include <numeric>
+#include <vector>
 
 #include <OgreHardwareBufferManager.h>
 #include <OgreVertexIndexData.h>
@@ -53,12 +55,21 @@ void Geometry::Upload(std::span<const Vertex> vertices, std::span<const std::uin
     if (!stream || binding.getBuffer(vertexSource)->getNumVertices() < vertices.size()) {
         binding.setBinding(vertexSource, buffers.createVertexBuffer(sizeof(Vertex), vertices.size() * room, usage));
     }
-    if (!stream || indexBuffer->getNumIndexes() < indices.size()) {
+    binding.getBuffer(vertexSource)->writeData(0, vertices.size_bytes(), vertices.data(), true);
+    vertexData->vertexCount = vertices.size();
+
+    // A geometry filled once keeps half the room for its indices where they fit.
+    if (!stream && vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+        const std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
+        indexBuffer = buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_16BIT, narrow.size(), usage);
+        indexBuffer->writeData(0, narrow.size() * sizeof(std::uint16_t), narrow.data(), true);
+        return;
+    }
+    if (!stream || indexBuffer->getType() != Ogre::HardwareIndexBuffer::IT_32BIT ||
+        indexBuffer->getNumIndexes() < indices.size()) {
         indexBuffer = buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, indices.size() * room, usage);
     }
-    binding.getBuffer(vertexSource)->writeData(0, vertices.size_bytes(), vertices.data(), true);
     indexBuffer->writeData(0, indices.size_bytes(), indices.data(), true);
-    vertexData->vertexCount = vertices.size();
 }
 
 }  // namespace engine::gpu

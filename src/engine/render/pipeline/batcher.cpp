@@ -3,7 +3,7 @@
 #include <bit>
 #include <tuple>
 
-#include "engine/render/pipeline/scenery.h"
+#include "engine/render/pipeline/bundles.h"
 
 namespace engine {
 namespace {

@@ -42,9 +42,12 @@ void ScenePainter::Draw(const Camera& camera, gpu::Image& target) {
 void ScenePainter::Collect(const Viewpoint& view, LayerMask layers) {
     list.Clear();
     for (const Drawable* drawable : Roster::Get().drawables) {
-        if (drawable->IsSeenFrom(view, layers)) drawable->Submit(list, view);
+        if (!drawable->IsSeenFrom(view, layers)) continue;
+        const size_t first = list.items.size();
+        drawable->Submit(list, view);
+        for (DrawItem& item : std::span(list.items).subspan(first)) item.castsShadows = drawable->castShadows;
     }
-    scenery.Seat(list);
+    studio.bundles.Seat(list);
     lamps.Gather(view, shadows);
     lampsByItem.clear();
     for (const DrawItem& item : list.items) lampsByItem.push_back(item.material->unlit ? 0 : lamps.Reaching(item));

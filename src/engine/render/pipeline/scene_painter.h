@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/pipeline/lamps.h"
-#include "engine/render/pipeline/scenery.h"
 
 namespace engine {
 
@@ -24,7 +23,6 @@ private:
     Studio& studio;
     const Shadows& shadows;
     Batcher batcher;
-    Scenery scenery;
     DrawList list;
     Lamps lamps;
     std::vector<LampSet> lampsByItem;

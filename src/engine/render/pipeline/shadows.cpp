@@ -107,8 +107,8 @@ void Shadows::DrawCasters(const Viewpoint& from, LayerMask layers) {
     for (const Drawable* drawable : Roster::Get().drawables) {
         if (drawable->castShadows && drawable->IsSeenFrom(from, layers)) drawable->Submit(list, from);
     }
+    studio.bundles.Seat(list);
     SimplifyCasters();
-    scenery.Seat(list);
     for (const Batcher::Batch& batch : batcher.Arrange(list, {}, from.position)) {
         gpu::Program& program = batcher.Begin(batch, "shadow", 0, {.depth = gpu::Depth::TestAndWrite});
         program.Set("viewProjection", from.viewProjection);
@@ -116,15 +116,15 @@ void Shadows::DrawCasters(const Viewpoint& from, LayerMask layers) {
     }
 }
 
-/// Drops what casts no shadow, and joins the solid parts of each mesh into one item.
+/// Drops what casts no shadow, and joins the solid parts of each mesh that are drawn alone into one item.
 void Shadows::SimplifyCasters() {
     size_t kept = 0;
     for (DrawItem item : list.items) {
         if (item.material->IsBlended()) continue;
         if (item.material->blend == Material::Blend::Opaque) item.material = &solid;
         DrawItem* last = kept > 0 ? &list.items[kept - 1] : nullptr;
-        if (last && last->material == item.material && last->mesh == item.mesh && last->placement == item.placement &&
-            last->firstIndex + last->indexCount == item.firstIndex) {
+        if (last && !last->bundle && !item.bundle && last->material == item.material && last->mesh == item.mesh &&
+            last->placement == item.placement && last->firstIndex + last->indexCount == item.firstIndex) {
             last->indexCount += item.indexCount;
         } else {
             list.items[kept++] = item;

@@ -5,7 +5,6 @@
 
 #include "engine/render/light.h"
 #include "engine/render/pipeline/batcher.h"
-#include "engine/render/pipeline/scenery.h"
 #include "engine/render/quality.h"
 #include "engine/render/viewpoint.h"
 
@@ -36,7 +35,6 @@ private:
 
     Studio& studio;
     Batcher batcher;
-    Scenery scenery;  ///< Bundled by what they cast, so that all solid neighbours share a bundle.
     DrawList list;
     Material solid;  ///< Stands in for every material without holes, so that more casters share a draw call.
 

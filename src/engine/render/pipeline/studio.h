@@ -2,6 +2,7 @@
 
 #include "engine/render/gpu/device.h"
 #include "engine/render/material.h"
+#include "engine/render/pipeline/bundles.h"
 #include "engine/render/pipeline/image_pool.h"
 #include "engine/render/pipeline/shader_library.h"
 #include "engine/render/pipeline/uploads.h"
@@ -25,6 +26,7 @@ struct Studio {
     ShaderLibrary shaders;
     Uploads uploads;
     ImagePool images;
+    Bundles bundles;
     float time = 0;  ///< Seconds, for water, clouds and grain.
 };
 
