@@ -291,7 +291,7 @@ TEST_F(ScenePictureTest, ManyCopiesOfALargePartAreDrawnAsCopiesOfItsMeshAndKeptO
 
     Open(row(2));
     Shoot();
-    const long others = holders() - 2 * 2;  // Each of the two views holds it, and so does each one's seat in a bundle.
+    const long others = holders() - 4;  // Each of the two views holds it, and so does each one's seat in a bundle.
     Open(row(20));
     const Bitmap picture = Shoot();
     EXPECT_EQ(holders(), others + 20);  // The views alone.
