@@ -276,6 +276,32 @@ TEST_F(ScenePictureTest, ABundledPartLetsGoOfItsMeshWhenItShowsAnotherOrIsDestro
     EXPECT_EQ(holders(), drawn - 4);
 }
 
+TEST_F(ScenePictureTest, ManyCopiesOfALargePartAreDrawnAsCopiesOfItsMeshAndKeptOnce) {
+    const auto row = [](int parts) {
+        std::string objects;
+        for (int i = 0; i < parts; ++i) {
+            objects += fmt::format(R"({}{{"name": "Part{}", "position": [{}, 0, 6], "scale": 0.3, "components": {{
+                "MeshView": {{"mesh": "sphere", "materials": [{{"unlit": true}}]}}}}}})",
+                                   i == 0 ? "" : ",", i, (i - 9.5f) * 0.4f);
+        }
+        return objects;
+    };
+    const Mesh& sphere = *Load<Mesh>("sphere");
+    const auto holders = [&] { return sphere.weak_from_this().use_count(); };
+
+    Open(row(2));
+    Shoot();
+    const long others = holders() - 4;  // Each of the two views holds it, and so does each one's seat in a bundle.
+    Open(row(20));
+    const Bitmap picture = Shoot();
+    EXPECT_EQ(holders(), others + 20);  // The views alone.
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 place =
+            Vec2(At<Camera>("Eye").WorldToScreen(At(fmt::format("Part{}", i)).Position())) / Window::Get().Size();
+        EXPECT_EQ(HueAt(picture, place.x, 1 - place.y), "rgb") << i;
+    }
+}
+
 TEST_F(ScenePictureTest, ResizingKeepsThePicture) {
     WriteFlag();
     Open(Wall(R"({"albedo": "flag.png", "unlit": true})"));

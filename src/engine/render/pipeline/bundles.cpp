@@ -20,6 +20,11 @@ bool CanShareDraws(const DrawItem& item) {
            (!item.mesh->tilesByScale || !UsesTextures(*item.material)) && !item.albedo && !item.material->IsBlended();
 }
 
+/// How many indices the copies of one part of a mesh, with one material, in a view may hold together and still be
+/// copied into bundles. Past that they are drawn as copies of the mesh, whose vertices the driver then keeps once; a
+/// smaller part with many copies costs more draw calls than its vertices are worth.
+constexpr std::int64_t mostBundledIndices = 14000;
+
 bool HasLook(const Bundle& bundle, const Material& material) {
     return std::ranges::any_of(bundle.looks,
                                [&](const Bundle::Look& look) { return look.seats > 0 && look.material == material; });
@@ -89,6 +94,19 @@ void Bundles::JoinNewcomers(const DrawList& list) {
     for (const DrawItem& item : list.items) {
         if (CanShareDraws(item) && !PlaceOf(item).known) newcomers.push_back(&item);
     }
+    if (newcomers.empty()) return;
+    // A large part with several copies in view is drawn as copies of its own mesh.
+    copies.clear();
+    materials.clear();
+    for (const DrawItem& item : list.items) {
+        if (CanShareDraws(item)) ++copies[PartOf(item)];
+    }
+    std::erase_if(newcomers, [&](const DrawItem* item) {
+        const int count = copies[PartOf(*item)];
+        if (count == 1 || std::int64_t{count} * item->indexCount <= mostBundledIndices) return false;
+        PlaceOf(*item).known = true;
+        return true;
+    });
     const auto alike = [](const DrawItem* a, const DrawItem* b) {
         return a->castsShadows == b->castsShadows && (a->material == b->material || *a->material == *b->material);
     };
@@ -142,6 +160,15 @@ void Bundles::Join(const DrawItem& item, Bundle& bundle) {
              .look = static_cast<std::uint32_t>(look - bundle.looks.begin())};
     bundle.changed = true;
     PlaceOf(item) = {&bundle, static_cast<std::uint32_t>(seat - bundle.seats.begin()), true};
+}
+
+Bundles::Part Bundles::PartOf(const DrawItem& item) {
+    auto material = std::ranges::find(materials, item.material);
+    if (material == materials.end()) {
+        material = std::ranges::find_if(materials, [&](const Material* each) { return *each == *item.material; });
+        if (material == materials.end()) material = materials.insert(material, item.material);
+    }
+    return {item.mesh, item.firstIndex, item.indexCount, *material};
 }
 
 Bundles::Place& Bundles::PlaceOf(const DrawItem& item) {

@@ -54,6 +54,22 @@ private:
         bool known = false;  ///< Whether the part has been seen, and has joined or left.
     };
 
+    /// One part of a mesh with one material.
+    struct Part {
+        const Mesh* mesh = nullptr;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        const Material* material = nullptr;
+        bool operator==(const Part&) const = default;
+    };
+
+    struct PartHash {
+        size_t operator()(const Part& part) const {
+            return std::hash<const void*>{}(part.mesh) ^ std::hash<std::uint64_t>{}(part.firstIndex) * 31 ^
+                   std::hash<std::uint64_t>{}(part.indexCount) * 131 ^ std::hash<const void*>{}(part.material) * 17;
+        }
+    };
+
     struct OwnerHash {
         size_t operator()(Entity::Handle owner) const {
             return std::hash<std::uint64_t>{}(std::uint64_t{owner.index} << 32 | owner.generation);
@@ -72,11 +88,15 @@ private:
     Bundle& RoomFor(const DrawItem& item, int parts);
     void Join(const DrawItem& item, Bundle& bundle);
     Place& PlaceOf(const DrawItem& item);
+    /// With the first of the alike materials in the list.
+    Part PartOf(const DrawItem& item);
     void Build(Bundle& bundle);
 
     std::vector<std::unique_ptr<Bundle>> bundles;
     std::unordered_map<Entity::Handle, std::vector<Place>, OwnerHash, OwnerEqual> places;  ///< By owner, then part.
     std::vector<const DrawItem*> newcomers;
+    std::unordered_map<Part, int, PartHash> copies;  ///< In the list that newcomers join from.
+    std::vector<const Material*> materials;          ///< Different ones in that list.
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<std::uint32_t> renumbered;
