@@ -16,7 +16,6 @@ public:
     void SetFloat(std::string_view parameter, float value);
     /// It stays set until a transition uses it.
     void SetTrigger(std::string_view parameter) { SetFloat(parameter, 1); }
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
     float GetFloat(std::string_view parameter) const;
 
     void SetLayerWeight(std::string_view layer, float weight);

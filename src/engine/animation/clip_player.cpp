@@ -85,11 +85,6 @@ void ClipPlayer::SetWrapOfAll(Wrap wrap) {
     for (auto& [_, playback] : playbacks) playback.wrap = wrap;
 }
 
-float ClipPlayer::LengthOf(const std::string& name) {
-    const Playback* playback = Named(name);
-    return playback ? playback->binding.clip->length : 0;
-}
-
 void ClipPlayer::Advance(float seconds) {
     if (!IsPlaying()) return;
     for (auto& [_, playback] : playbacks) {

@@ -34,8 +34,6 @@ public:
     void SetSpeed(const std::string& name, float speed);
     void SetWrap(const std::string& name, Wrap wrap);
     void SetWrapOfAll(Wrap wrap);
-    /// Seconds at a speed of 1.
-    float LengthOf(const std::string& name);
 
 private:
     struct Playback {

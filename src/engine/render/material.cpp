@@ -73,12 +73,6 @@ Color Material::GetColor(std::string_view name) const {
     return {value.r, value.g, value.b, value.a};
 }
 
-Asset<Texture> Material::GetTexture(std::string_view name) const {
-    if (name == albedoProperty) return albedo;
-    const auto found = textures.find(name);
-    return found != textures.end() ? found->second : nullptr;
-}
-
 void Material::SetVector(std::string_view name, Vec4 value) {
     Entry(values, name) = value;
 }

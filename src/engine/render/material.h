@@ -32,7 +32,6 @@ struct Material {
     /// A property that it does not have reads as zero or none.
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     Color GetColor(std::string_view name) const;
-    Asset<Texture> GetTexture(std::string_view name) const;
     void SetFloat(std::string_view name, float value) { SetVector(name, Vec4(value, 0, 0, 0)); }
     void SetVector(std::string_view name, Vec4 value);
     void SetColor(std::string_view name, Color value);
