@@ -144,9 +144,14 @@ std::vector<Ref<T>> SceneObject::FindAllInChildren(Inactive inactive) const {
 
 template <class T>
 void SceneObject::CollectInChildren(Inactive inactive, std::vector<Ref<T>>& found) const {
-    ForEach<T>([&found](T& match) { found.emplace_back(match); });
+    ForEachInChildren<T>(inactive, [&found](T& match) { found.emplace_back(match); });
+}
+
+template <class T, class Visit>
+void SceneObject::ForEachInChildren(Inactive inactive, Visit&& visit) const {
+    ForEach<T>([&visit](T& match) { visit(match); });
     for (const SceneObject* child : children) {
-        if (inactive == Inactive::Include || child->activeSelf) child->CollectInChildren(inactive, found);
+        if (inactive == Inactive::Include || child->activeSelf) child->ForEachInChildren<T>(inactive, visit);
     }
 }
 

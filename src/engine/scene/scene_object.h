@@ -120,6 +120,9 @@ public:
     /// Calls `visit(T&)` for each component of that type, without allocating. The visit may add components.
     template <class T, class Visit>
     void ForEach(Visit visit) const;
+    /// The same over itself and then its descendants, depth first.
+    template <class T, class Visit>
+    void ForEachInChildren(Inactive inactive, Visit&& visit) const;
 
     /// Calls the operation of that name on every component that has one, disabled or not. An inactive object receives
     /// nothing. Returns whether anyone did.

@@ -20,7 +20,8 @@ float UiRoot::Scale() {
 void UiRoot::OnCreate() {
     CoverScreen();
     AnchorDescendants(Object());
-    LoadGlyphs(Object());
+    // Those of the inactive texts too, which are created only when first shown.
+    Object().ForEachInChildren<UiText>(Inactive::Include, [](UiText& text) { text.LoadGlyphs(); });
 }
 
 /// The inactive ones too: a menu is often put somewhere just before it is shown.
@@ -29,12 +30,6 @@ void UiRoot::AnchorDescendants(const SceneObject& object) {
         UiRect::Of(*child).FollowParent();
         AnchorDescendants(*child);
     }
-}
-
-/// Those of the inactive texts too, which are created only when first shown.
-void UiRoot::LoadGlyphs(const SceneObject& object) {
-    object.ForEach<UiText>([](UiText& text) { text.LoadGlyphs(); });
-    for (const SceneObject* child : object.Children()) LoadGlyphs(*child);
 }
 
 void UiRoot::OnEnable() {

@@ -26,7 +26,6 @@ protected:
 
 private:
     static void AnchorDescendants(const SceneObject& object);
-    static void LoadGlyphs(const SceneObject& object);
     void CoverScreen();
 };
 

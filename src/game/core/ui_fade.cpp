@@ -15,8 +15,7 @@ float Stride(float speed) {
 }  // namespace
 
 void SetGraphicsAlpha(const SceneObject& object, float alpha) {
-    object.ForEach<UiGraphic>([alpha](UiGraphic& graphic) { graphic.color.a = alpha; });
-    for (const SceneObject* child : object.Children()) SetGraphicsAlpha(*child, alpha);
+    object.ForEachInChildren<UiGraphic>(Inactive::Include, [alpha](UiGraphic& graphic) { graphic.color.a = alpha; });
 }
 
 void UIFade::Describe(Type<UIFade>& type) {

@@ -25,9 +25,11 @@ bool CanShareDraws(const DrawItem& item) {
 /// smaller part with many copies costs more draw calls than its vertices are worth.
 constexpr std::int64_t mostBundledIndices = 14000;
 
-bool HasLook(const Bundle& bundle, const Material& material) {
-    return std::ranges::any_of(bundle.looks,
-                               [&](const Bundle::Look& look) { return look.seats > 0 && look.material == material; });
+/// The bundle's look with seats in it that is drawn with this material, if any.
+template <class Looks>
+auto FindLook(Looks& looks, const Material& material) {
+    return std::ranges::find_if(looks,
+                                [&](const Bundle::Look& look) { return look.seats > 0 && look.material == material; });
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ Bundle& Bundles::RoomFor(const DrawItem& item, int parts) {
     for (const auto& bundle : bundles) {
         const int room = gpu::maxInstances - bundle->Occupied();
         if (bundle->castsShadows != item.castsShadows || room == 0) continue;
-        if (HasLook(*bundle, *item.material) && room >= parts) return *bundle;
+        if (FindLook(bundle->looks, *item.material) != bundle->looks.end() && room >= parts) return *bundle;
         if (room >= parts && room < bestRoom) {
             best = bundle.get();
             bestRoom = room;
@@ -146,8 +148,7 @@ Bundle& Bundles::RoomFor(const DrawItem& item, int parts) {
 }
 
 void Bundles::Join(const DrawItem& item, Bundle& bundle) {
-    auto look = std::ranges::find_if(
-        bundle.looks, [&](const Bundle::Look& each) { return each.seats > 0 && each.material == *item.material; });
+    auto look = FindLook(bundle.looks, *item.material);
     if (look == bundle.looks.end()) look = std::ranges::find(bundle.looks, 0, &Bundle::Look::seats);
     if (look == bundle.looks.end()) look = bundle.looks.emplace(look);
     if (look->seats++ == 0) look->material = *item.material;
