@@ -56,6 +56,8 @@ public:
     /// Fails, with the line and column where there is one, on malformed or very deeply nested text.
     static Result<Json> Parse(std::string_view text);
     std::string Print(Layout layout = Layout::OneLine) const;
+    /// Replaces what `text` holds, in the room it already has.
+    void PrintInto(std::string& text, Layout layout = Layout::OneLine) const;
 
     Kind GetKind() const { return kind; }
     bool IsNull() const { return kind == Kind::Null; }

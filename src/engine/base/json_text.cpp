@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <type_traits>
 
 #include <fmt/format.h>
@@ -80,26 +83,141 @@ Json FromDocument(const Document& document) {
     return {};
 }
 
-Document ToDocument(const Json& json) {
-    switch (json.GetKind()) {
-        case Json::Kind::Null: break;
-        case Json::Kind::Bool: return *json.AsBool();
-        case Json::Kind::Integer: return *json.AsInteger();
-        case Json::Kind::Real: return *json.AsNumber();
-        case Json::Kind::Text: return *json.AsText();
-        case Json::Kind::Array: {
-            Document array = Document::array();
-            for (const Json& item : json.Items()) array.push_back(ToDocument(item));
-            return array;
-        }
-        case Json::Kind::Object: {
-            Document object = Document::object();
-            for (const auto& [key, value] : json.Members()) object[key] = ToDocument(value);
-            return object;
+/// Writes text as the parser reads it back, and as files written before were laid out: two spaces a level when
+/// indented, reals in the JSON library's own digits, and each broken run of UTF-8 as one replacement character.
+class Printer {
+public:
+    Printer(std::string& text, Json::Layout layout) : text(text), indented(layout == Json::Layout::Indented) {}
+
+    void Value(const Json& json, int depth) {
+        switch (json.GetKind()) {
+            case Json::Kind::Null: text += "null"; break;
+            case Json::Kind::Bool: text += *json.AsBool() ? "true" : "false"; break;
+            case Json::Kind::Integer: Integer(*json.AsInteger()); break;
+            case Json::Kind::Real: Real(*json.AsNumber()); break;
+            case Json::Kind::Text: Quoted(*json.AsText()); break;
+            case Json::Kind::Array:
+                Nested('[', json.Items(), ']', depth, [this, depth](const Json& item) { Value(item, depth + 1); });
+                break;
+            case Json::Kind::Object:
+                Nested('{', json.Members(), '}', depth, [this, depth](const Json::Member& member) {
+                    Quoted(member.key);
+                    text += indented ? ": " : ":";
+                    Value(member.value, depth + 1);
+                });
+                break;
         }
     }
-    return nullptr;
-}
+
+private:
+    static constexpr int indentStep = 2;
+
+    template <class T>
+    void Nested(char open, std::span<const T> entries, char close, int depth, const auto& entry) {
+        text += open;
+        for (const T& each : entries) {
+            if (&each != entries.data()) text += ',';
+            NewLine(depth + 1);
+            entry(each);
+        }
+        if (!entries.empty()) NewLine(depth);
+        text += close;
+    }
+
+    void NewLine(int depth) {
+        if (!indented) return;
+        text += '\n';
+        text.append(static_cast<size_t>(depth * indentStep), ' ');
+    }
+
+    void Integer(int64_t number) {
+        char digits[24];
+        text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+    }
+
+    /// Shortest is not always what the library's digits give (0.5017567000000001 for the float 0.5017567), and saved
+    /// files keep theirs.
+    void Real(double number) {
+        if (!std::isfinite(number)) {
+            text += "null";
+            return;
+        }
+        char digits[64];
+        text.append(digits, nlohmann::detail::to_chars(std::begin(digits), std::end(digits), number));
+    }
+
+    void Quoted(std::string_view value) {
+        text += '"';
+        for (size_t at = 0; at < value.size();) {
+            const Sequence sequence = SequenceAt(value.substr(at));
+            if (!sequence.whole) {
+                text += "\uFFFD";
+            } else if (sequence.length > 1) {
+                text.append(value.substr(at, sequence.length));
+            } else {
+                Escaped(value[at]);
+            }
+            at += sequence.length;
+        }
+        text += '"';
+    }
+
+    void Escaped(char letter) {
+        switch (letter) {
+            case '"': text += "\\\""; break;
+            case '\\': text += "\\\\"; break;
+            case '\b': text += "\\b"; break;
+            case '\t': text += "\\t"; break;
+            case '\n': text += "\\n"; break;
+            case '\f': text += "\\f"; break;
+            case '\r': text += "\\r"; break;
+            default:
+                if (static_cast<unsigned char>(letter) >= 0x20) {
+                    text += letter;
+                    break;
+                }
+                constexpr std::string_view hex = "0123456789abcdef";
+                const char escape[] = {'\\', 'u', '0', '0', hex[letter >> 4], hex[letter & 0xf]};
+                text.append(std::begin(escape), std::end(escape));
+        }
+    }
+
+    /// A broken one covers the bytes up to the first that cannot continue it, and at least its first.
+    struct Sequence {
+        size_t length;
+        bool whole;
+    };
+
+    static Sequence SequenceAt(std::string_view rest) {
+        const auto lead = static_cast<unsigned char>(rest[0]);
+        if (lead < 0x80) return {1, true};
+        // The range of the second byte, which rules out overlong forms, surrogates and code points past U+10FFFF.
+        unsigned char low = 0x80, high = 0xbf;
+        size_t length = 0;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            if (lead == 0xe0) low = 0xa0;
+            if (lead == 0xed) high = 0x9f;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            if (lead == 0xf0) low = 0x90;
+            if (lead == 0xf4) high = 0x8f;
+        } else {
+            return {1, false};
+        }
+        for (size_t at = 1; at < length; ++at) {
+            const auto next = at < rest.size() ? static_cast<unsigned char>(rest[at]) : 0;
+            if (next < low || next > high) return {at, false};
+            low = 0x80, high = 0xbf;
+        }
+        return {length, true};
+    }
+
+    std::string& text;
+    bool indented;
+};
 
 }  // namespace
 
@@ -110,9 +228,15 @@ Result<Json> Json::Parse(std::string_view text) {
     return FromDocument(document);
 }
 
+void Json::PrintInto(std::string& text, Layout layout) const {
+    text.clear();
+    Printer(text, layout).Value(*this, 0);
+}
+
 std::string Json::Print(Layout layout) const {
-    const int indent = layout == Layout::Indented ? 2 : -1;
-    return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+    std::string text;
+    PrintInto(text, layout);
+    return text;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/base/text.h"
 
+#include <limits>
+
 #include "engine/base/color.h"
 #include "engine/base/enum_names.h"
 #include "support/matchers.h"
@@ -40,6 +42,56 @@ TEST(Json, KeepsOrderPrintsFloatsBrieflyAndRefusesBadText) {
     EXPECT_FALSE(Json::Parse(std::string(100000, '[')));
     EXPECT_FALSE(Json::Parse("1e999"));
     EXPECT_THAT(Json::Parse("{\"a\": 1,\n \"b\": 1e999}").Reason(), testing::HasSubstr("line 2"));
+}
+
+TEST(Json, PrintsEveryKindAsSavedFilesHaveIt) {
+    const struct {
+        Json value;
+        std::string_view text;
+    } table[] = {
+        {{}, "null"},
+        {true, "true"},
+        {std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
+        {1.0, "1.0"},
+        {-0.0, "-0.0"},
+        {0.1f, "0.1"},
+        {0.5017567f, "0.5017567000000001"},
+        {123456789012345.0, "123456789012345.0"},
+        {1e15, "1e+15"},
+        {0.0001, "0.0001"},
+        {-1.5e-5, "-1.5e-05"},
+        {1.25e300, "1.25e+300"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+        {-std::numeric_limits<double>::infinity(), "null"},
+        {"quote \" back \\ /", R"("quote \" back \\ /")"},
+        {"\b\f\n\r\t\x01\x1f\x7f", "\"\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\""},
+        {"se\xc3\xb1"
+         "al \xe2\x82\xac \xf0\x9f\x98\x80",
+         "\"se\xc3\xb1"
+         "al \xe2\x82\xac \xf0\x9f\x98\x80\""},
+        // Each broken run becomes one replacement, and the byte that broke it is read again.
+        {"\xff|\xc3(|\xe0\x80|\xed\xa0\x80|\xf4\x90|\xe2\x82",
+         "\"\uFFFD|\uFFFD(|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD|\uFFFD\""},
+        {Json::Object({{"k\"ey", Json::Array()}, {"", Json::Object()}}), R"({"k\"ey":[],"":{}})"},
+    };
+    for (const auto& [value, text] : table) EXPECT_EQ(value.Print(), text);
+
+    const Json nested = Json::Object({{"a", Json::Array({1, Json::Object({{"b", Json::Array()}})})}, {"c", Vec2{}}});
+    EXPECT_EQ(nested.Print(Json::Layout::Indented), R"({
+  "a": [
+    1,
+    {
+      "b": []
+    }
+  ],
+  "c": {
+    "x": 0.0,
+    "y": 0.0
+  }
+})");
+    std::string kept(1000, '!');
+    nested.PrintInto(kept);
+    EXPECT_EQ(kept, R"({"a":[1,{"b":[]}],"c":{"x":0.0,"y":0.0}})");
 }
 
 }  // namespace
