@@ -140,7 +140,7 @@ Result<> JsonManager::Keep(Result<std::string> text) {
 }
 
 void JsonManager::KeepPending() {
-    jsonString = SerializedJsonOut();
+    JObjectArray.PrintInto(jsonString, Document::Layout::Indented);
     onJStringChanged();
 }
 
