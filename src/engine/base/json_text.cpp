@@ -83,8 +83,8 @@ Json FromDocument(const Document& document) {
     return {};
 }
 
-/// Writes text as the parser reads it back, and as files written before were laid out: two spaces a level when
-/// indented, reals in the JSON library's own digits, and each broken run of UTF-8 as one replacement character.
+/// Writes text that the parser reads back: two spaces a level when indented, reals in the JSON library's own digits,
+/// and each broken run of UTF-8 as one replacement character.
 class Printer {
 public:
     Printer(std::string& text, Json::Layout layout) : text(text), indented(layout == Json::Layout::Indented) {}
@@ -135,8 +135,8 @@ private:
         text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
     }
 
-    /// Shortest is not always what the library's digits give (0.5017567000000001 for the float 0.5017567), and saved
-    /// files keep theirs.
+    /// The library's digits are not always the shortest (0.5017567000000001 for the float 0.5017567), and a saved
+    /// game's text keeps them so that it stays the same from one version to the next.
     void Real(double number) {
         if (!std::isfinite(number)) {
             text += "null";
