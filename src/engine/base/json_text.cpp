@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
+#include "engine/base/text.h"
 
 namespace engine {
 namespace {
@@ -84,7 +85,7 @@ Json FromDocument(const Document& document) {
 }
 
 /// Writes text that the parser reads back: two spaces a level when indented, reals in the JSON library's own digits,
-/// and each broken run of UTF-8 as one replacement character.
+/// and each malformed byte of UTF-8 as a replacement character.
 class Printer {
 public:
     Printer(std::string& text, Json::Layout layout) : text(text), indented(layout == Json::Layout::Indented) {}
@@ -148,16 +149,13 @@ private:
 
     void Quoted(std::string_view value) {
         text += '"';
-        for (size_t at = 0; at < value.size();) {
-            const Sequence sequence = SequenceAt(value.substr(at));
-            if (!sequence.whole) {
-                text += "\uFFFD";
-            } else if (sequence.length > 1) {
-                text.append(value.substr(at, sequence.length));
+        while (!value.empty()) {
+            if (static_cast<unsigned char>(value.front()) < 0x80) {
+                Escaped(value.front());
+                value.remove_prefix(1);
             } else {
-                Escaped(value[at]);
+                AppendCharacter(text, PopCharacter(value));
             }
-            at += sequence.length;
         }
         text += '"';
     }
@@ -180,39 +178,6 @@ private:
                 const char escape[] = {'\\', 'u', '0', '0', hex[letter >> 4], hex[letter & 0xf]};
                 text.append(std::begin(escape), std::end(escape));
         }
-    }
-
-    /// A broken one covers the bytes up to the first that cannot continue it, and at least its first.
-    struct Sequence {
-        size_t length;
-        bool whole;
-    };
-
-    static Sequence SequenceAt(std::string_view rest) {
-        const auto lead = static_cast<unsigned char>(rest[0]);
-        if (lead < 0x80) return {1, true};
-        // The range of the second byte, which rules out overlong forms, surrogates and code points past U+10FFFF.
-        unsigned char low = 0x80, high = 0xbf;
-        size_t length = 0;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            if (lead == 0xe0) low = 0xa0;
-            if (lead == 0xed) high = 0x9f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            if (lead == 0xf0) low = 0x90;
-            if (lead == 0xf4) high = 0x8f;
-        } else {
-            return {1, false};
-        }
-        for (size_t at = 1; at < length; ++at) {
-            const auto next = at < rest.size() ? static_cast<unsigned char>(rest[at]) : 0;
-            if (next < low || next > high) return {at, false};
-            low = 0x80, high = 0xbf;
-        }
-        return {length, true};
     }
 
     std::string& text;

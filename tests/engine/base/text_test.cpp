@@ -69,9 +69,9 @@ TEST(Json, PrintsEveryKindAsSavedFilesHaveIt) {
          "al \xe2\x82\xac \xf0\x9f\x98\x80",
          "\"se\xc3\xb1"
          "al \xe2\x82\xac \xf0\x9f\x98\x80\""},
-        // Each broken run becomes one replacement, and the byte that broke it is read again.
+        // Each malformed byte becomes a replacement, and the byte after it is read again.
         {"\xff|\xc3(|\xe0\x80|\xed\xa0\x80|\xf4\x90|\xe2\x82",
-         "\"\uFFFD|\uFFFD(|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD|\uFFFD\""},
+         "\"\uFFFD|\uFFFD(|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD|\uFFFD\uFFFD\""},
         {Json::Object({{"k\"ey", Json::Array()}, {"", Json::Object()}}), R"({"k\"ey":[],"":{}})"},
     };
     for (const auto& [value, text] : table) EXPECT_EQ(value.Print(), text);
