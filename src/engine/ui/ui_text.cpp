@@ -57,6 +57,7 @@ void UiText::LoadGlyphs() {
 
 void UiText::KeepRoom() {
     const size_t letters = std::max(text.size(), lettersKept);
+    text.reserve(letters);
     for (Setting* setting : {&unbounded, &wrapped, &fitted}) {
         setting->text.reserve(letters);
         setting->lines.KeepRoom(letters, linesKept);
