@@ -2,7 +2,6 @@
 
 #include "engine/scene/type.h"
 #include "engine/ui/ui.h"
-#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_text.h"
 #include "engine/window/window.h"
 
@@ -21,15 +20,8 @@ float UiRoot::Scale() {
 void UiRoot::OnCreate() {
     CoverScreen();
     AnchorDescendants(Object());
-    // Those of the inactive texts too, which are created only when first shown. The inactive parts are given their
-    // room now, for they are laid out for the first time only then.
-    Object().ForEachInChildren<UiText>(Inactive::Include, [](UiText& text) {
-        text.LoadGlyphs();
-        if (!text.Object().IsActive()) text.KeepRoom();
-    });
-    Object().ForEachInChildren<UiLayout>(Inactive::Include, [](UiLayout& layout) {
-        if (!layout.Object().IsActive()) layout.KeepRoom();
-    });
+    // Those of the inactive texts too, which are created only when first shown.
+    Object().ForEachInChildren<UiText>(Inactive::Include, [](UiText& text) { text.LoadGlyphs(); });
 }
 
 /// The inactive ones too: a menu is often put somewhere just before it is shown.
