@@ -11,7 +11,7 @@ namespace {
 constexpr auto standardFont = "DejaVuSans";
 constexpr float shadowDistance = 0.06f;  ///< In font sizes.
 constexpr float fitTolerance = 0.5f;
-/// The room a hidden text keeps from the start: enough for a prompt, a name or an objective.
+/// The room that `KeepRoom` makes: enough for a prompt, a name or an objective.
 constexpr size_t lettersKept = 48, linesKept = 2;
 
 bool Overflows(const TextLines& lines, Vec2 room) {
