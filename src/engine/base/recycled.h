@@ -7,11 +7,15 @@
 namespace engine {
 
 /// Memory for blocks that are made and freed many times a second, such as routine frames: a freed block is kept for
-/// the next one of its size rather than given back. Each thread keeps its own, and frees them when it ends; so nothing
-/// that outlives its thread's end, such as a static object on the main thread, may hold a block or a scratch list.
+/// the next one of its size rather than given back, and new ones are cut from larger slabs. Each thread keeps its own,
+/// and frees them when it ends; so nothing that outlives its thread's end, such as a static object on the main thread,
+/// may hold a block or a scratch list.
 void* TakeBlock(size_t size);
 /// `size` is the one the block was taken with.
 void GiveBackBlock(void* block, size_t size) noexcept;
+/// Makes sure that this thread can make blocks of sizes it keeps none of, `bytes` of them together, without taking
+/// memory from the heap then.
+void KeepRoomForBlocks(size_t bytes);
 
 /// An allocator for the nodes of a list whose entries come and go.
 template <class T>

@@ -4,6 +4,18 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t quadsKept = 512, batchesKept = 64;
+
+}  // namespace
+
+Overlay::Shapes::Shapes() {
+    constexpr size_t cornersOfAQuad = 4, indicesOfAQuad = 6;
+    vertices.reserve(quadsKept * cornersOfAQuad);
+    indices.reserve(quadsKept * indicesOfAQuad);
+    batches.reserve(batchesKept);
+}
 
 void Overlay::Clear() {
     shapes.vertices.clear();

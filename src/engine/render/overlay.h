@@ -46,6 +46,10 @@ public:
     };
     /// Everything added since the last clearing, which may be kept to tell later whether anything has changed.
     struct Shapes {
+        /// With room for a screen's interface, so that one that shows more than any before, such as a notice over the
+        /// HUD, takes no memory in play.
+        Shapes();
+
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
         std::vector<Batch> batches;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/scene/asset.h"
@@ -77,7 +78,8 @@ private:
 
     const TypeInfo* type = nullptr;
     SceneObject* object = nullptr;
-    std::vector<RoutineHandle> routines;
+    /// Its blocks are kept, so that a routine started by a component that has not run one before takes no memory.
+    std::vector<RoutineHandle, Recycled<RoutineHandle>> routines;
     Stage stage = Stage::Built;
     bool enabled = true;
     bool live = false;
@@ -91,10 +93,10 @@ private:
 template <class T>
 T* As(Component& component) {
     enum class Kind : uint8_t { Unknown, Other, Match };
-    static std::vector<Kind> kinds;  // By TypeInfo::index. Scenes are only searched from the main thread.
+    // By TypeInfo::index, with room for every type, so that the first search in play takes no memory. Scenes are only
+    // searched from the main thread.
+    static std::array<Kind, TypeInfo::most> kinds{};
     const uint32_t index = component.GetType().index;
-    // Room for every type described so far, so that the list grows once rather than with each type met in play.
-    if (index >= kinds.size()) kinds.resize(TypeInfo::Count(), Kind::Unknown);
     if (kinds[index] == Kind::Other) return nullptr;
     T* match = dynamic_cast<T*>(&component);
     kinds[index] = match ? Kind::Match : Kind::Other;

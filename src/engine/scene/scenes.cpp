@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/base/log.h"
+#include "engine/base/recycled.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
 #include "engine/scene/pool_work.h"
@@ -11,6 +12,10 @@
 
 namespace engine {
 namespace {
+
+/// Room for the routine frames and list entries of sizes that a level first meets in play, such as the first fade of a
+/// notice, so that they take no memory from the heap in a frame.
+constexpr size_t roomForNewBlocks = 16 * 1024;
 
 using Blueprints = Result<std::vector<Blueprint>>;
 
@@ -87,6 +92,7 @@ void Scenes::Activate(std::string name, SceneObject& staging) {
     world.Admit(staging, world.Top());
     created();
     world.RunStartHooks();
+    KeepRoomForBlocks(roomForNewBlocks);
     // The old scene leaves its free memory scattered through the heap, where the allocator would keep it.
     malloc_trim(0);
     world.RethrowContentError();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,13 +65,15 @@ public:
     Hooks hooks;
     bool createdEarly = false;
     std::unique_ptr<Component> (*create)() = nullptr;
+    /// Tables kept by type have room for this many from the start, so that they never grow.
+    static constexpr uint32_t most = 512;
     /// Numbers the descriptions in the order they are made, for tables kept by type.
     const uint32_t index = made++;
 
-    explicit TypeInfo(void (*fill)(TypeInfo&)) { fill(*this); }
-
-    /// How many descriptions have been made; every index lies below it.
-    static uint32_t Count() { return made; }
+    explicit TypeInfo(void (*fill)(TypeInfo&)) {
+        if (index >= most) throw std::length_error("more types are described than tables by type have room for");
+        fill(*this);
+    }
 
     Member& Add(std::string_view memberName, Member::Role role);
 

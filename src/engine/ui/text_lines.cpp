@@ -28,6 +28,11 @@ void TextLines::Set(std::string_view text, const Style& newStyle, float maxWidth
     FinishLine(letters.size());
 }
 
+void TextLines::KeepRoom(size_t letterCount, size_t lineCount) {
+    letters.reserve(letterCount);
+    lines.reserve(lineCount);
+}
+
 Vec2 TextLines::Extent() const {
     if (letters.empty()) return {};
     return {std::ranges::max(lines, {}, &Line::width).width, Baseline(lines.size() - 1) + descent};

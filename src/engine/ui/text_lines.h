@@ -39,6 +39,8 @@ public:
 
     /// Breaks at line ends, then at spaces, and inside a word only when the word alone is wider than `maxWidth`.
     void Set(std::string_view text, const Style& newStyle, float maxWidth);
+    /// So that setting a text of up to that many letters and lines takes no more memory.
+    void KeepRoom(size_t letterCount, size_t lineCount);
 
     std::span<const Line> Lines() const { return lines; }
     std::span<const Letter> Letters(const Line& line) const {

@@ -15,6 +15,9 @@ public:
     static void Describe(Type<UiLayout>& type);
 
     virtual void Arrange(UiAxis axis) = 0;
+    /// Room to list every child it has now, so that a hidden layout shown for the first time in play takes no memory
+    /// then.
+    void KeepRoom() { items.reserve(Object().ChildCount()); }
 
 protected:
     /// The children to place. Good until the next call.

@@ -11,6 +11,8 @@ namespace {
 constexpr auto standardFont = "DejaVuSans";
 constexpr float shadowDistance = 0.06f;  ///< In font sizes.
 constexpr float fitTolerance = 0.5f;
+/// The room that `KeepRoom` makes: enough for a prompt, a name or an objective.
+constexpr size_t lettersKept = 48, linesKept = 2;
 
 bool Overflows(const TextLines& lines, Vec2 room) {
     const Vec2 excess = lines.Extent() - room;
@@ -36,7 +38,8 @@ void UiText::Describe(Type<UiText>& type) {
 
 void UiText::OnCreate() {
     Translate();
-    Localization::Get().changed.Subscribe(*this, &UiText::Translate);
+    // Holding only itself, the listener needs no memory of its own, for a text may first be shown in play.
+    Localization::Get().changed.Subscribe(*this, [this] { Translate(); });
     LoadGlyphs();
 }
 
@@ -50,6 +53,15 @@ void UiText::LoadGlyphs() {
     constexpr char32_t firstPrintable = ' ', lastPrintable = '~';
     for (char32_t character = firstPrintable; character <= lastPrintable; ++character) load(character);
     for (std::string_view rest = text; !rest.empty();) load(PopCharacter(rest));
+}
+
+void UiText::KeepRoom() {
+    const size_t letters = std::max(text.size(), lettersKept);
+    text.reserve(letters);
+    for (Setting* setting : {&unbounded, &wrapped, &fitted}) {
+        setting->text.reserve(letters);
+        setting->lines.KeepRoom(letters, linesKept);
+    }
 }
 
 Font& UiText::UsedFont() {

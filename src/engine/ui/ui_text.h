@@ -36,6 +36,9 @@ public:
     /// Draws into the font, at the sizes at which this text is measured and drawn, the printable ASCII letters and
     /// those of its text, so that showing it later adds nothing to the font's cache.
     void LoadGlyphs();
+    /// Makes room for laying out a text the length of a short sentence, or of its own if longer, so that a hidden text
+    /// shown for the first time in play takes no memory then.
+    void KeepRoom();
 
     float ContentLength(UiAxis axis) override;
     void Draw(Overlay& overlay, const ShownElement& element) override;

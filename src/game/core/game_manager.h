@@ -206,6 +206,9 @@ private:
 
     void FindLightBar();
     void SetupUI();
+    /// The prompts for what the player looks at are hidden until the first is shown, in play, so their texts and rows
+    /// are given their room with the level.
+    void KeepPromptsReady() const;
     void SetKey(SceneObject& row, const CrossPlatformControl& control, std::string_view label) const;
     bool OnTouch() const;
     Notification& AddNotification(std::string_view message, const Asset<Texture>& icon);

@@ -58,6 +58,7 @@ void Duskard_GameManager::SetupUI() {
     }
     HideSprites(HideHelpType::Interact);
     HideSprites(HideHelpType::Help);
+    KeepPromptsReady();
     HintText = HideBox(*HintNotification);
     ExamineTxt = HideBox(*ExamineNotification);
 }

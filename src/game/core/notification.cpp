@@ -3,6 +3,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/ui_fade.h"
 
@@ -40,10 +41,7 @@ void Notification::SetMessage(std::string_view message, float time, const Asset<
     }
     if (IconSprite && icon) IconSprite->sprite = icon;
 
-    UIFade& fader = UIFade::CreateInstance(Object(), "[UIFader]" + Object().name);
-    fader.ImageTextAlpha(backgroundAlpha, 1);
-    if (IconSprite) fader.fadeValues.assign({{IconSprite->Object(), 1}});
-    fader.FadeInOut(
+    Fader().FadeInOut(
         {.fadeInSpeed = FadeInSpeed,
          .fadeOutSpeed = FadeOutSpeed,
          .fadeOutTime = time,
@@ -53,6 +51,20 @@ void Notification::SetMessage(std::string_view message, float time, const Asset<
     currPos = restingPos;
     velocity = {};
     start = true;
+}
+
+UIFade& Notification::Fader() {
+    const Ref<UIFade> existing = UIFade::FindUIFader(Object());
+    UIFade& fader = existing ? *existing : UIFade::CreateInstance(Object(), "[UIFader]" + Object().name);
+    fader.ImageTextAlpha(backgroundAlpha, 1);
+    if (IconSprite) fader.fadeValues.assign({{IconSprite->Object(), 1}});
+    return fader;
+}
+
+void Notification::KeepReady() {
+    Fader().SetEnabled(false);
+    Object().ForEachInChildren<UiText>(Inactive::Include, [](UiText& text) { text.KeepRoom(); });
+    Object().ForEachInChildren<UiLayout>(Inactive::Include, [](UiLayout& layout) { layout.KeepRoom(); });
 }
 
 void Notification::ResetGraphicColor() const {

@@ -2,6 +2,8 @@
 
 #include "game/prelude.h"
 
+class UIFade;
+
 /// A row of the HUD's messages, which slides in, fades and destroys itself, or hides itself when it is `kept`.
 class Notification : public Component {
 public:
@@ -19,10 +21,15 @@ public:
     /// Holds it for `time` seconds. Without an icon the row keeps its own.
     void SetMessage(std::string_view message, float time = 3, const Asset<Texture>& icon = {}, bool upper = false);
     void ResetGraphicColor() const;
+    /// For a kept row made with the level: makes its fader, switched off, and its texts' room, so that its first
+    /// message takes no memory in play.
+    void KeepReady();
 
 private:
     void OnCreate() override;
     void OnFrame() override;
+    /// Set up for a message.
+    UIFade& Fader();
 
     Vec3 restingPos;  ///< Where `Graphic` starts its slide.
     Vec3 currPos;

@@ -10,11 +10,14 @@ public:
     /// Empty when no active object carries one, in which case every call searches again.
     static Ref<T> Instance() {
         if (cached) return cached;
-        const std::vector<Ref<T>> found = FindAllInScene<T>();
-        if (found.size() > 1) {
+        // Counted rather than listed, since the first call may come in the middle of play.
+        int found = 0;
+        World::Get().Top().ForEachInChildren<T>(Inactive::Skip, [&found](T& each) {
+            if (found++ == 0) cached = each;
+        });
+        if (found > 1) {
             LogError("[Singleton] Something went really wrong - there should never be more than 1 singleton!");
         }
-        if (!found.empty()) cached = found.front();
         return cached;
     }
 

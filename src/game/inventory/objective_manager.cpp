@@ -5,12 +5,20 @@
 #include "engine/localization/localization.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/localize_string_id.h"
 #include "game/core/notification.h"
 #include "game/core/script_manager.h"
 #include "game/core/tools.h"
 #include "game/inventory/objectives_scriptable.h"
+
+namespace {
+
+/// Bytes kept for an objective's text as shown, so that giving one takes no memory in play.
+constexpr size_t shownTextRoom = 128;
+
+}  // namespace
 
 void ObjectiveEvent::Describe(Type<ObjectiveEvent>& type) {
     type.Field("EventID", &ObjectiveEvent::EventID);
@@ -62,8 +70,16 @@ void ObjectiveManager::Describe(Type<ObjectiveManager>& type) {
     type.Operation("UpdateLocalization", &ObjectiveManager::UpdateLocalization);
 }
 
-std::string ObjectiveModel::ShownText() const {
-    return ReplaceAll(ReplaceAll(objectiveText, "{0}", std::to_string(completion)), "{1}", std::to_string(toComplete));
+void ObjectiveModel::WriteShownText(std::string& shown) const {
+    shown.assign(objectiveText);
+    const auto fillIn = [&shown](std::string_view mark, int count) {
+        char digits[16];
+        const std::string_view number(digits, fmt::format_to_n(digits, sizeof digits, "{}", count).size);
+        for (size_t at = shown.find(mark); at != std::string::npos; at = shown.find(mark, at + number.size()))
+            shown.replace(at, mark.size(), number);
+    };
+    fillIn("{0}", completion);
+    fillIn("{1}", toComplete);
 }
 
 void ObjectiveManager::OnCreate() {
@@ -79,11 +95,25 @@ void ObjectiveManager::OnCreate() {
         const auto event = std::ranges::find(objectiveEvents, entry.eventID, &ObjectiveEvent::EventID);
         if (event != objectiveEvents.end()) model.objectiveEvent = *event;
     }
+    activeObjectives.reserve(objectives.size());
+    shownText.reserve(shownTextRoom);
 }
 
 void ObjectiveManager::OnStart() {
-    // Made with the level, so that the first notice makes nothing as the player plays.
-    if (PushObjectivePrefab) MakeNotice().Object().SetActive(false);
+    // Made with the level, so that the first objective given and its notice take no memory as the player plays.
+    if (PushObjectivePrefab) {
+        Notification& notice = MakeNotice();
+        notice.Object().SetActive(false);
+        notice.KeepReady();
+    }
+    if (ObjectivePrefab && ObjectivesUI) {
+        spareEntry = Instantiate(ObjectivePrefab, {.parent = ObjectivesUI});
+        spareEntry->SetActive(false);
+        spareEntry->ForEachInChildren<UiText>(Inactive::Include, [](UiText& text) { text.KeepRoom(); });
+    }
+    for (const Ref<SceneObject> list : {ObjectivesUI, PushObjectivesUI}) {
+        if (const Ref<UiLayout> layout = list ? list->Find<UiLayout>() : nullptr) layout->KeepRoom();
+    }
 }
 
 ObjectiveModel* ObjectiveManager::FindObjective(int ID) {
@@ -113,15 +143,21 @@ void ObjectiveManager::AddObjective(int objectiveID, float time, bool sound) {
 }
 
 void ObjectiveManager::AddObjectives(const std::vector<int>& objectivesID, float time, bool sound) {
-    std::vector<std::string> added;
-    for (const int id : ReturnNonExistObjectives(objectivesID)) {
-        ObjectiveModel* model = FindObjective(id);
+    int added = 0;
+    for (auto id = objectivesID.begin(); id != objectivesID.end(); ++id) {
+        // Each that has not been given, once.
+        if (ContainsObjective(*id) || std::find(objectivesID.begin(), id, *id) != id) continue;
+        ObjectiveModel* model = FindObjective(*id);
         if (!model || model->isCompleted) continue;
         AddObjectiveModel(*model);
-        added.push_back(model->ShownText());
+        if (added++ == 0) model->WriteShownText(shownText);
     }
-    if (added.empty()) return;
-    PushObjectiveText(added.size() == 1 ? added.front() : SeveralObjectivesText(), time, isUppercased);
+    if (added == 0) return;
+    if (added == 1) {
+        PushObjectiveText(shownText, time, isUppercased);
+    } else {
+        PushObjectiveText(SeveralObjectivesText(), time, isUppercased);
+    }
     if (sound) PlaySound(newObjective);
 }
 
@@ -133,11 +169,20 @@ std::string ObjectiveManager::SeveralObjectivesText() const {
 void ObjectiveManager::AddObjectiveModel(ObjectiveModel& model) {
     if (!ContainsObjective(model.identifier)) activeObjectives.push_back(&model);
     if (!model.isCompleted && !model.objective) {
-        model.objective = Instantiate(ObjectivePrefab, {.parent = ObjectivesUI});
+        model.objective = TakeEntry();
         model.objective->name = fmt::format("Objective{}", model.identifier);
         model.objective->Child(0)->Find<LocalizeStringID>()->stringID = model.objectiveTextID;
     }
     RefreshEntry(model);
+}
+
+SceneObject& ObjectiveManager::TakeEntry() {
+    if (!spareEntry) return Instantiate(ObjectivePrefab, {.parent = ObjectivesUI});
+    SceneObject& entry = *std::exchange(spareEntry, nullptr);
+    // Last in the list, as a new one would be.
+    entry.SetSiblingIndex(ObjectivesUI->ChildCount());
+    entry.SetActive(true);
+    return entry;
 }
 
 void ObjectiveManager::CompleteObjective(int ID, bool sound) {
@@ -166,7 +211,7 @@ bool ObjectiveManager::Advance(ObjectiveModel& model) {
 void ObjectiveManager::RefreshEntry(ObjectiveModel& model) {
     if (!model.objective) return;
     if (model.isCompleted) return std::exchange(model.objective, nullptr)->Destroy();
-    model.objective->Child(0)->Find<UiText>()->text = model.ShownText();
+    model.WriteShownText(model.objective->Child(0)->Find<UiText>()->text);
 }
 
 void ObjectiveManager::ShowObjectives(bool show) {

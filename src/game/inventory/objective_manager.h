@@ -27,8 +27,8 @@ struct ObjectiveModel {
 
     static void Describe(Type<ObjectiveModel>& type);
 
-    /// With the counts filled in.
-    std::string ShownText() const;
+    /// With the counts filled in, written over `shown` so that it keeps its room.
+    void WriteShownText(std::string& shown) const;
 };
 
 /// The list that tells the player what to do next. An objective is given once and completed once.
@@ -87,9 +87,14 @@ private:
     ObjectiveModel* RestoreProgress(const SavedBlock& list, const std::string& key);
     void PushObjectiveText(const std::string& text, float time, bool upper);
     Notification& MakeNotice();
+    /// An entry for the list on screen, the one made with the level while it is there.
+    SceneObject& TakeEntry();
     void PlaySound(const Asset<AudioClip>& clip) const;
 
     Ref<SoundSource> soundEffects;
     bool objShown = true;
     std::vector<Ref<Notification>> notices;  ///< Kept, and hidden while they show nothing.
+    Ref<SceneObject> spareEntry;             ///< Hidden, for the next objective given.
+    /// The text of the objective given last, for its notice.
+    std::string shownText;
 };

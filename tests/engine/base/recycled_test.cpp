@@ -1,6 +1,7 @@
 #include "engine/base/recycled.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,26 @@ TEST(RecycledBlocks, AFreedBlockServesOnlyItsOwnSizeAndNoneIsSharedWhileHeld) {
         EXPECT_EQ(next == block, reused);
         GiveBackBlock(next, taken);
         GiveBackBlock(held, freed);
+    }
+}
+
+TEST(RecycledBlocks, NewBlocksCutFromKeptRoomDoNotOverlap) {
+    struct Held {
+        char* block;
+        size_t size;
+        char mark;
+    };
+    std::vector<Held> held;
+    // Over several slabs, one of them larger than the rest, and sizes up to the largest kept.
+    for (size_t size = 1, round = 0; round < 200; ++round, size = size * 7 % 4096 + 1) {
+        if (round == 100) KeepRoomForBlocks(100'000);
+        const auto mark = static_cast<char>(round);
+        held.push_back({static_cast<char*>(TakeBlock(size)), size, mark});
+        std::fill_n(held.back().block, size, mark);
+    }
+    for (const Held& each : held) {
+        EXPECT_EQ(std::count(each.block, each.block + each.size, each.mark), static_cast<ptrdiff_t>(each.size));
+        GiveBackBlock(each.block, each.size);
     }
 }
 
