@@ -1,7 +1,9 @@
 in vec3 vertex;
 in vec3 normal;
 in vec2 uv0;
+#ifdef TINTED
 in vec4 colour;
+#endif
 in vec4 blendIndices;  // Without a skin, the first is the vertex's seat in a bundle of parts, or else 0.
 #ifdef SKINNED
 in vec4 blendWeights;
@@ -19,7 +21,9 @@ uniform vec4 placements[192];
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 uv;
-out vec4 tint;
+#ifdef TINTED
+out vec4 tint;  // Left out where every vertex is white: the rasteriser keeps each value it hands on for every triangle.
+#endif
 flat out float lampSlots;
 
 #include "common.glsl"
@@ -53,7 +57,9 @@ void main() {
     uv = uv0;
 #endif
     uv = uv * uvTransform.xy + uvTransform.zw;
+#ifdef TINTED
     tint = vec4(ToLinear(colour.rgb), colour.a);
+#endif
     gl_Position = viewProjection * vec4(worldPosition, 1);
     gl_Position.y *= flipY;
 }

@@ -104,6 +104,8 @@ gpu::Program& Batcher::Begin(const Batch& batch, std::string_view fragment, std:
     if (IsSkinned(item)) features |= feature::skinned;
     if (item.mesh && item.mesh->tilesByScale) features |= feature::box;
     if (item.material->blend == Material::Blend::Cutout) features |= feature::cutout;
+    // Only quads, such as particles and letters, have colours of their own; every mesh's vertices are white.
+    if (!item.mesh) features |= feature::tinted;
     if (state.cull == gpu::Cull::Back && batch.entries.front().mirrored) state.cull = gpu::Cull::Front;
 
     gpu::Program& program = studio.shaders.Find("surface", fragment, features);

@@ -13,7 +13,7 @@ namespace {
 /// In the order of the feature bits.
 constexpr std::array featureMacros{"SKINNED",      "BOX",        "NORMAL_MAP",  "EMISSION_MAP", "UNLIT",
                                    "DOUBLE_SIDED", "CUTOUT",     "TRANSPARENT", "ADDITIVE",     "SUN",
-                                   "BLOOM",        "ABERRATION", "BACKDROP"};
+                                   "BLOOM",        "ABERRATION", "BACKDROP",    "TINTED"};
 constexpr int deepestInclude = 4;
 
 std::string Preamble(std::uint32_t features, int pass) {

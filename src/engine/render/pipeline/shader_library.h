@@ -27,6 +27,7 @@ enum : std::uint32_t {
     bloom = 1 << 10,
     aberration = 1 << 11,
     backdrop = 1 << 12,
+    tinted = 1 << 13,
 };
 }
 
