@@ -14,6 +14,9 @@ in float uv1;  // The number of the instance.
 uniform float flipY;
 uniform mat4 viewProjection;
 uniform vec4 uvTransform;  // Scale, then offset.
+// 1 for a box whose texture repeats by the metre, whatever its scale. A uniform rather than a variant, since the
+// graphics driver keeps the code of every program, and a vertex pays little for it.
+uniform float tilesByScale;
 // Per bone: three rows of its matrix. Per instance: three rows, then where its box pattern is anchored and the lights
 // that reach it.
 uniform vec4 placements[192];
@@ -49,12 +52,13 @@ void main() {
     worldPosition = vec4(vertex, 1) * rows;
     worldNormal = normalize(axes * (normal / max(squaredScale, 1e-12)));
 
-#ifdef BOX
-    vec3 metres = vertex * sqrt(squaredScale) + placements[first + 3].xyz;
-    vec3 right = abs(normal.y) > 0.5 ? vec3(1, 0, 0) : cross(normal, vec3(0, 1, 0));
-    uv = vec2(dot(metres, right), dot(metres, cross(normal, right)));
-#else
     uv = uv0;
+#ifndef SKINNED
+    if (tilesByScale > 0.0) {
+        vec3 metres = vertex * sqrt(squaredScale) + placements[first + 3].xyz;
+        vec3 right = abs(normal.y) > 0.5 ? vec3(1, 0, 0) : cross(normal, vec3(0, 1, 0));
+        uv = vec2(dot(metres, right), dot(metres, cross(normal, right)));
+    }
 #endif
     uv = uv * uvTransform.xy + uvTransform.zw;
 #ifdef TINTED
