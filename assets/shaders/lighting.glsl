@@ -1,7 +1,11 @@
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 uv;
+#ifdef TINTED
 in vec4 tint;
+#else
+const vec4 tint = vec4(1);
+#endif
 flat in float lampSlots;  // One bit for each of the lights below that reaches this copy.
 out vec4 result;
 

@@ -1,7 +1,6 @@
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 uv;
-in vec4 tint;
 
 #ifdef CUTOUT
 uniform sampler2D albedoMap;

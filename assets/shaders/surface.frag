@@ -6,6 +6,9 @@ uniform sampler2D emissionMap;
 uniform vec4 color;
 uniform vec3 emission;
 uniform vec2 finish;  // Roughness and metallic.
+// 1 where both faces show. A uniform rather than a variant: the graphics driver keeps every program's code, and this
+// costs a pixel one comparison.
+uniform float doubleSided;
 
 // Meshes carry no tangents: the directions of u and v come from how they change across the screen.
 vec3 Bumped(vec3 normal) {
@@ -27,9 +30,7 @@ void main() {
     vec3 light = base.rgb;
 #else
     vec3 flatNormal = normalize(worldNormal);
-#ifdef DOUBLE_SIDED
-    flatNormal = faceforward(flatNormal, worldPosition - eye, flatNormal);
-#endif
+    if (doubleSided > 0.0) flatNormal = faceforward(flatNormal, worldPosition - eye, flatNormal);
 #ifdef NORMAL_MAP
     vec3 normal = Bumped(flatNormal);
 #else

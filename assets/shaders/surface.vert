@@ -1,7 +1,9 @@
 in vec3 vertex;
 in vec3 normal;
 in vec2 uv0;
+#ifdef TINTED
 in vec4 colour;
+#endif
 in vec4 blendIndices;  // Without a skin, the first is the vertex's seat in a bundle of parts, or else 0.
 #ifdef SKINNED
 in vec4 blendWeights;
@@ -12,6 +14,9 @@ in float uv1;  // The number of the instance.
 uniform float flipY;
 uniform mat4 viewProjection;
 uniform vec4 uvTransform;  // Scale, then offset.
+// 1 for a box whose texture repeats by the metre, whatever its scale. A uniform rather than a variant, since the
+// graphics driver keeps the code of every program, and a vertex pays little for it.
+uniform float tilesByScale;
 // Per bone: three rows of its matrix. Per instance: three rows, then where its box pattern is anchored and the lights
 // that reach it.
 uniform vec4 placements[192];
@@ -19,7 +24,9 @@ uniform vec4 placements[192];
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 uv;
-out vec4 tint;
+#ifdef TINTED
+out vec4 tint;  // Left out where every vertex is white: the rasteriser keeps each value it hands on for every triangle.
+#endif
 flat out float lampSlots;
 
 #include "common.glsl"
@@ -45,15 +52,18 @@ void main() {
     worldPosition = vec4(vertex, 1) * rows;
     worldNormal = normalize(axes * (normal / max(squaredScale, 1e-12)));
 
-#ifdef BOX
-    vec3 metres = vertex * sqrt(squaredScale) + placements[first + 3].xyz;
-    vec3 right = abs(normal.y) > 0.5 ? vec3(1, 0, 0) : cross(normal, vec3(0, 1, 0));
-    uv = vec2(dot(metres, right), dot(metres, cross(normal, right)));
-#else
     uv = uv0;
+#ifndef SKINNED
+    if (tilesByScale > 0.0) {
+        vec3 metres = vertex * sqrt(squaredScale) + placements[first + 3].xyz;
+        vec3 right = abs(normal.y) > 0.5 ? vec3(1, 0, 0) : cross(normal, vec3(0, 1, 0));
+        uv = vec2(dot(metres, right), dot(metres, cross(normal, right)));
+    }
 #endif
     uv = uv * uvTransform.xy + uvTransform.zw;
+#ifdef TINTED
     tint = vec4(ToLinear(colour.rgb), colour.a);
+#endif
     gl_Position = viewProjection * vec4(worldPosition, 1);
     gl_Position.y *= flipY;
 }

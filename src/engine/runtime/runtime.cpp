@@ -1,5 +1,7 @@
 #include "engine/runtime/runtime.h"
 
+#include <malloc.h>
+
 #include "engine/animation/animation.h"
 #include "engine/base/preferences.h"
 #include "engine/base/random.h"
@@ -24,6 +26,12 @@ namespace {
 /// Long enough for whatever the last event or the pause set going in the world, such as a fade, to finish.
 constexpr double settleSeconds = 2;
 
+/// Has every thread allocate from one heap. By default each thread that allocates gets an arena of its own, and the
+/// free memory left in the arenas of the graphics driver's threads and the pool's stays resident from scene to scene.
+struct OneArena {
+    OneArena() { mallopt(M_ARENA_MAX, 1); }
+};
+
 }  // namespace
 
 /// Each may rely on those above it.
@@ -34,6 +42,7 @@ struct Runtime::Modules {
           window(options.size, options.openWindow),
           audio(options.sound) {}
 
+    OneArena oneArena;  ///< Before any thread starts.
     Folders folders;
     Preferences preferences{folders.data / "preferences.json"};
     Assets assets;

@@ -102,12 +102,14 @@ gpu::Program& Batcher::Begin(const Batch& batch, std::string_view fragment, std:
                              gpu::DrawState state) {
     const DrawItem& item = batch.Item();
     if (IsSkinned(item)) features |= feature::skinned;
-    if (item.mesh && item.mesh->tilesByScale) features |= feature::box;
     if (item.material->blend == Material::Blend::Cutout) features |= feature::cutout;
+    // Only quads, such as particles and letters, have colours of their own; every mesh's vertices are white.
+    if (!item.mesh) features |= feature::tinted;
     if (state.cull == gpu::Cull::Back && batch.entries.front().mirrored) state.cull = gpu::Cull::Front;
 
     gpu::Program& program = studio.shaders.Find("surface", fragment, features);
     studio.device.Use(program, state);
+    program.Set("tilesByScale", item.mesh && item.mesh->tilesByScale ? 1.f : 0.f);
     program.Set("uvTransform", Vec4(item.material->tiling, item.material->offset));
     const Texture* albedo = item.albedo ? item.albedo : item.material->albedo.Get();
     studio.device.Bind("albedoMap", studio.uploads.LimitedImageOf(albedo), gpu::Sampling::Repeat);

@@ -11,7 +11,6 @@ std::uint32_t FeaturesOf(const Material& material) {
     if (material.normal) features |= feature::normalMap;
     if (material.emissionMap) features |= feature::emissionMap;
     if (material.unlit) features |= feature::unlit;
-    if (material.doubleSided) features |= feature::doubleSided;
     if (material.blend == Material::Blend::Alpha) features |= feature::transparent;
     if (material.blend == Material::Blend::Additive) features |= feature::additive;
     return features;
@@ -95,6 +94,7 @@ void ScenePainter::SetMaterial(gpu::Program& program, const Material& material) 
     program.Set("color", Vec4(ToLinear(material.color), material.color.a));
     program.Set("emission", glows ? ToLinear(material.emission) * material.emissionStrength : Vec3(0));
     program.Set("finish", Vec2(material.roughness, material.metallic));
+    program.Set("doubleSided", material.doubleSided ? 1.f : 0.f);
     studio.device.Bind("normalMap", studio.uploads.LimitedImageOf(material.normal.Get()), gpu::Sampling::Repeat);
     studio.device.Bind("emissionMap", studio.uploads.LimitedImageOf(material.emissionMap.Get()), gpu::Sampling::Repeat);
     studio.SetProperties(program, material, gpu::Sampling::Repeat);

@@ -11,9 +11,8 @@ namespace engine {
 namespace {
 
 /// In the order of the feature bits.
-constexpr std::array featureMacros{"SKINNED",      "BOX",        "NORMAL_MAP",  "EMISSION_MAP", "UNLIT",
-                                   "DOUBLE_SIDED", "CUTOUT",     "TRANSPARENT", "ADDITIVE",     "SUN",
-                                   "BLOOM",        "ABERRATION", "BACKDROP"};
+constexpr std::array featureMacros{"SKINNED",  "NORMAL_MAP", "EMISSION_MAP", "UNLIT",      "CUTOUT",   "TRANSPARENT",
+                                   "ADDITIVE", "SUN",        "BLOOM",        "ABERRATION", "BACKDROP", "TINTED"};
 constexpr int deepestInclude = 4;
 
 std::string Preamble(std::uint32_t features, int pass) {

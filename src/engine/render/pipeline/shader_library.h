@@ -15,18 +15,17 @@ namespace engine {
 namespace feature {
 enum : std::uint32_t {
     skinned = 1 << 0,
-    box = 1 << 1,
-    normalMap = 1 << 2,
-    emissionMap = 1 << 3,
-    unlit = 1 << 4,
-    doubleSided = 1 << 5,
-    cutout = 1 << 6,
-    transparent = 1 << 7,
-    additive = 1 << 8,
-    sun = 1 << 9,
-    bloom = 1 << 10,
-    aberration = 1 << 11,
-    backdrop = 1 << 12,
+    normalMap = 1 << 1,
+    emissionMap = 1 << 2,
+    unlit = 1 << 3,
+    cutout = 1 << 4,
+    transparent = 1 << 5,
+    additive = 1 << 6,
+    sun = 1 << 7,
+    bloom = 1 << 8,
+    aberration = 1 << 9,
+    backdrop = 1 << 10,
+    tinted = 1 << 11,
 };
 }
 
