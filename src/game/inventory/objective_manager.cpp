@@ -130,10 +130,15 @@ bool ObjectiveManager::CheckObjective(int ID) const {
         activeObjectives, [ID](const ObjectiveModel* model) { return model->identifier == ID && model->isCompleted; });
 }
 
+bool ObjectiveManager::IsNewAt(const std::vector<int>& objectivesID, size_t at) const {
+    const auto id = objectivesID.begin() + static_cast<std::ptrdiff_t>(at);
+    return !ContainsObjective(*id) && std::find(objectivesID.begin(), id, *id) == id;
+}
+
 std::vector<int> ObjectiveManager::ReturnNonExistObjectives(const std::vector<int>& objectivesID) const {
     std::vector<int> missing;
-    for (const int id : objectivesID) {
-        if (!ContainsObjective(id) && std::ranges::count(missing, id) == 0) missing.push_back(id);
+    for (size_t at = 0; at < objectivesID.size(); ++at) {
+        if (IsNewAt(objectivesID, at)) missing.push_back(objectivesID[at]);
     }
     return missing;
 }
@@ -144,10 +149,10 @@ void ObjectiveManager::AddObjective(int objectiveID, float time, bool sound) {
 
 void ObjectiveManager::AddObjectives(const std::vector<int>& objectivesID, float time, bool sound) {
     int added = 0;
-    for (auto id = objectivesID.begin(); id != objectivesID.end(); ++id) {
-        // Each that has not been given, once.
-        if (ContainsObjective(*id) || std::find(objectivesID.begin(), id, *id) != id) continue;
-        ObjectiveModel* model = FindObjective(*id);
+    // Those that are new, without listing them first, since objectives are given in play.
+    for (size_t at = 0; at < objectivesID.size(); ++at) {
+        if (!IsNewAt(objectivesID, at)) continue;
+        ObjectiveModel* model = FindObjective(objectivesID[at]);
         if (!model || model->isCompleted) continue;
         AddObjectiveModel(*model);
         if (added++ == 0) model->WriteShownText(shownText);

@@ -74,6 +74,8 @@ public:
     void RestoreState(const SavedBlock& block);
 
 private:
+    /// Whether the objective at `at` is neither active nor listed before it.
+    bool IsNewAt(const std::vector<int>& objectivesID, size_t at) const;
     void OnCreate() override;
     void OnStart() override;
 
