@@ -111,7 +111,7 @@ public:
     }
 
 private:
-    static constexpr int indentStep = 2;
+    static constexpr size_t indentStep = 2;
 
     template <class T>
     void Nested(char open, std::span<const T> entries, char close, int depth, const auto& entry) {
@@ -128,7 +128,7 @@ private:
     void NewLine(int depth) {
         if (!indented) return;
         text += '\n';
-        text.append(static_cast<size_t>(depth * indentStep), ' ');
+        text.append(static_cast<size_t>(depth) * indentStep, ' ');
     }
 
     void Integer(int64_t number) {

@@ -17,7 +17,7 @@ constexpr size_t step = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr size_t largest = 4096;
 /// Kept blocks are cut from slabs of this many bytes, so that a size met for the first time takes no memory from the
 /// heap while the slab has room.
-constexpr size_t slabSize = 64 * 1024;
+constexpr size_t slabSize = size_t{64} * 1024;
 
 struct FreeBlock {
     FreeBlock* next;

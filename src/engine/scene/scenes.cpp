@@ -15,7 +15,7 @@ namespace {
 
 /// Room for the routine frames and list entries of sizes that a level first meets in play, such as the first fade of a
 /// notice, so that they take no memory from the heap in a frame.
-constexpr size_t roomForNewBlocks = 16 * 1024;
+constexpr size_t roomForNewBlocks = size_t{16} * 1024;
 
 using Blueprints = Result<std::vector<Blueprint>>;
 
