@@ -88,13 +88,14 @@ private:
     void Show(float fraction);
     void RememberShown();
 
-    BodySettings settings;
+    // First, to lie beside the component's own flags.
     bool kinematic = false;
+    bool queued = false;
+    bool awaitingShow = false;
+    BodySettings settings;
     std::unique_ptr<collision::Rigid> rigid;
     std::unique_ptr<Shown> shown;
     std::vector<Ref<Joint>> joints;  ///< Its own, and those that hold other bodies to it.
-    bool queued = false;
-    bool awaitingShow = false;
 };
 
 }  // namespace engine

@@ -39,7 +39,8 @@ void Body::OnEnable() {
 }
 
 void Body::OnMoved() {
-    if (!rigid) return;
+    // A kinematic body is never simulated; asking that first reads only the first line of the component.
+    if (kinematic || !rigid) return;
     Mirror& mirror = Mirror::Get();
     mirror.IsShowing() ? mirror.QueueShow(*this) : MarkChanged();
 }

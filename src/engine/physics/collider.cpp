@@ -34,7 +34,7 @@ btTransform ShapePose(const SceneObject& object, const Proxy& proxy, bool uprigh
 
 }  // namespace
 
-Collider::Collider() : proxy(new Proxy{*this}) {}
+Collider::Collider() : proxy(new Proxy{.collider = *this}) {}
 
 Collider::~Collider() {
     for (Proxy* other : proxy->ignored) std::erase(other->ignored, proxy.get());
@@ -118,11 +118,13 @@ void Collider::Sync() {
 
     Space& space = Mirror::Get().space;
     const btTransform pose = ShapePose(Object(), *proxy, IsCharacter());
-    const btTransform inCarrier = role.carrier ? PoseOf(role.body->Object()).inverseTimes(pose) : proxy->inCarrier;
+    // Read only for a part of a body, since it lies apart from what every move reads.
+    const btTransform inCarrier =
+        role.carrier ? PoseOf(role.body->Object()).inverseTimes(pose) : btTransform::getIdentity();
     if (!proxy->leaf || role != proxy->role || (role.carrier && !SamePlace(inCarrier, proxy->inCarrier))) {
         Withdraw();
         proxy->role = role;
-        proxy->inCarrier = inCarrier;
+        if (role.carrier) proxy->inCarrier = inCarrier;
         proxy->watched = IsHeardBy<TriggerListener>(*this);
         space.Enter(*proxy, pose);
         if (role.carrier) role.body->MarkChanged();

@@ -66,11 +66,12 @@ private:
     collision::Placed PlacedNow();
     void AnnounceScenery();
 
-    std::unique_ptr<collision::Proxy> proxy;
-    mutable Ref<Body> ownBody;  ///< On its own object. Kept because every move of every bone asks.
+    // First, to lie beside the component's own flags.
     bool trigger = false;
     bool queued = false;
     bool shapeStale = true;
+    std::unique_ptr<collision::Proxy> proxy;
+    mutable Ref<Body> ownBody;  ///< On its own object. Kept because every move of every bone asks.
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include "engine/base/slabs.h"
 #include "engine/physics/geometry.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/layers.h"
@@ -27,21 +28,25 @@ struct Role {
     bool operator==(const Role&) const = default;
 };
 
-/// A collider as the space knows it.
+/// A collider as the space knows it. Proxies lie together in memory, in the order their colliders were made.
 struct Proxy {
-    Collider& collider;
-    uint32_t id = 0;  ///< Rises in the order in which colliders first enter the space.
+    static void* operator new(size_t size) { return TakeSlabBlock(size); }
+    static void operator delete(void* block, size_t size) noexcept { GiveBackSlabBlock(block, size); }
+
+    // What every move reads comes first, so that it takes as few lines of memory as it can.
     Role role;
-    bool watched = false;  ///< By a trigger listener.
+    btDbvtNode* leaf = nullptr;  ///< Set while it is in the space.
+    std::unique_ptr<btCollisionObject> fixture;
     Shape shape;
     Vec3 scale;  ///< That the shape was made for.
     bool shapedLoose = false;
+    bool watched = false;  ///< By a trigger listener.
+    uint32_t id = 0;       ///< Rises in the order in which colliders first enter the space.
     Placed placed;
     Box bounds;
-    btTransform inCarrier = btTransform::getIdentity();
-    btDbvtNode* leaf = nullptr;  ///< Set while it is in the space.
-    std::unique_ptr<btCollisionObject> fixture;
     std::vector<Proxy*> ignored;
+    Collider& collider;
+    btTransform inCarrier = btTransform::getIdentity();
 };
 
 /// Whether two colliders notice each other at all.

@@ -71,11 +71,13 @@ private:
     friend class Scheduler;
     friend class World;
 
-    enum class Stage { Built, Creating, Created, Started };
+    enum class Stage : uint8_t { Built, Creating, Created, Started };
 
     /// Runs whichever hooks bring it in line with its switches. Those hooks may flip them again.
     void Reconcile();
 
+    // These fill the first line of the cache that a component takes, but for four bytes in which a component type's
+    // first flags can lie, so that telling an object's components that it moved reads one line of each.
     const TypeInfo* type = nullptr;
     SceneObject* object = nullptr;
     /// Its blocks are kept, so that a routine started by a component that has not run one before takes no memory.

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name, SceneObject* parent) : name(std::move(name)), parent(parent) {
+SceneObject::SceneObject(std::string name, SceneObject* parent) : parent(parent), name(std::move(name)) {
     if (parent) parent->children.push_back(this);
 }
 

@@ -21,9 +21,6 @@ enum class Keep { WorldPose, LocalPose };
 /// `Instantiate`.
 class SceneObject final : public Described {
 public:
-    std::string name;
-    std::string tag;
-
     ~SceneObject() override;
     static void Describe(Type<SceneObject>& type);
     const TypeInfo& GetType() const override;
@@ -158,17 +155,23 @@ private:
     template <class T>
     void CollectInChildren(Inactive inactive, std::vector<Ref<T>>& found) const;
 
-    SceneObject* parent;  ///< Null only for the unnamed object that stands above the top of a scene.
-    std::vector<SceneObject*> children;
-    std::vector<std::unique_ptr<Component>> components;
-    Pose local;
-    mutable Pose world;
-    mutable bool worldIsStale = true;  ///< If so, that of every descendant is too.
+    // In the order that keeps what telling a move reads in the object's first line of the cache, and its world pose in
+    // the second.
     Layer layer;
+    mutable bool worldIsStale = true;  ///< If so, that of every descendant is too.
     bool activeSelf = true;
     bool active = false;
+    std::vector<SceneObject*> children;
+    std::vector<std::unique_ptr<Component>> components;
+    SceneObject* parent;  ///< Null only for the unnamed object that stands above the top of a scene.
+    mutable Pose world;
+    Pose local;
     bool kept = false;
     bool dying = false;
+
+public:
+    std::string name;
+    std::string tag;
 };
 
 }  // namespace engine

@@ -185,6 +185,8 @@ void Fill(TypeInfo& info) {
         type.template Extends<Component>();
         info.hooks = HooksOf<T>();
         if constexpr (std::is_default_constructible_v<T>) {
+            static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                          "components come from slabs of that alignment");
             info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         }
     }

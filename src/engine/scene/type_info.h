@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/base/slabs.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -102,6 +103,11 @@ const TypeInfo& TypeOf();
 /// An object or component: something whose members can be reached by name.
 class Described : public Entity {
 public:
+    /// Objects and components made one after another, as a scene or template is built, lie together in memory, so that
+    /// a pass over many of them, such as telling moved objects, reaches fewer lines of it.
+    static void* operator new(size_t size) { return TakeSlabBlock(size); }
+    static void operator delete(void* block, size_t size) noexcept { GiveBackSlabBlock(block, size); }
+
     virtual const TypeInfo& GetType() const = 0;
 
     /// The `self` that the members of `GetType()` take.
