@@ -2,7 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
-#include "engine/base/slabs.h"
+#include "engine/base/recycled.h"
 #include "engine/physics/geometry.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/layers.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
-#include "engine/base/slabs.h"
+#include "engine/base/recycled.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
