@@ -2,6 +2,7 @@
 
 #include "engine/scene/type.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_text.h"
 #include "engine/window/window.h"
 
@@ -52,6 +53,11 @@ void UiRoot::CoverScreen() {
     Object().SetPosition(Vec3(screen * Rect().Pivot(), 0));
     Object().SetRotation({});
     Object().SetLocalScale(Vec3(Scale()));
+}
+
+void KeepRoomUnder(SceneObject& object) {
+    object.ForEachInChildren<UiText>(Inactive::Include, [](UiText& text) { text.KeepRoom(); });
+    object.ForEachInChildren<UiLayout>(Inactive::Include, [](UiLayout& layout) { layout.KeepRoom(); });
 }
 
 }  // namespace engine

@@ -29,4 +29,8 @@ private:
     void CoverScreen();
 };
 
+/// Gives every text and layout under `object`, itself included and shown or not, its room for being shown, so that a
+/// part of an interface that stays hidden until it is shown in play takes no memory then.
+void KeepRoomUnder(SceneObject& object);
+
 }  // namespace engine

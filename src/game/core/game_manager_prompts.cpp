@@ -1,7 +1,7 @@
 #include "engine/localization/localization.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/input/control_sprites.h"
@@ -62,10 +62,7 @@ void Duskard_GameManager::ShowInteractInfo(std::string_view info) {
 }
 
 void Duskard_GameManager::KeepPromptsReady() const {
-    for (const Ref<SceneObject> part : {InteractUI, InteractInfoUI}) {
-        part->ForEachInChildren<UiText>(Inactive::Include, [](UiText& text) { text.KeepRoom(); });
-        part->ForEachInChildren<UiLayout>(Inactive::Include, [](UiLayout& layout) { layout.KeepRoom(); });
-    }
+    for (const Ref<SceneObject> part : {InteractUI, InteractInfoUI}) KeepRoomUnder(*part);
 }
 
 void Duskard_GameManager::HideSprites(HideHelpType type) {

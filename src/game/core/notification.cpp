@@ -3,7 +3,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/ui_fade.h"
 
@@ -63,8 +63,7 @@ UIFade& Notification::Fader() {
 
 void Notification::KeepReady() {
     Fader().SetEnabled(false);
-    Object().ForEachInChildren<UiText>(Inactive::Include, [](UiText& text) { text.KeepRoom(); });
-    Object().ForEachInChildren<UiLayout>(Inactive::Include, [](UiLayout& layout) { layout.KeepRoom(); });
+    KeepRoomUnder(Object());
 }
 
 void Notification::ResetGraphicColor() const {

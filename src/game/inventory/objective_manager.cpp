@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/localize_string_id.h"
 #include "game/core/notification.h"
@@ -109,7 +110,7 @@ void ObjectiveManager::OnStart() {
     if (ObjectivePrefab && ObjectivesUI) {
         spareEntry = Instantiate(ObjectivePrefab, {.parent = ObjectivesUI});
         spareEntry->SetActive(false);
-        spareEntry->ForEachInChildren<UiText>(Inactive::Include, [](UiText& text) { text.KeepRoom(); });
+        KeepRoomUnder(*spareEntry);
     }
     for (const Ref<SceneObject> list : {ObjectivesUI, PushObjectivesUI}) {
         if (const Ref<UiLayout> layout = list ? list->Find<UiLayout>() : nullptr) layout->KeepRoom();
