@@ -62,6 +62,24 @@ TEST_F(ScenePictureTest, ShadowsFallAwayFromTheLight) {
     }
 }
 
+TEST_F(ScenePictureTest, APaneShadowsFromTheSideThatFacesTheLightAndFromEitherWhenItHasTwo) {
+    const Vec3 shining{2, -1, 2};  // From the pane toward the middle of the wall.
+    for (const bool facesLight : {true, false}) {
+        SCOPED_TRACE(facesLight ? "facing the light" : "two-sided, facing away");
+        Open(Wall() + fmt::format(R"(,
+            {{"name": "Pane", "position": [-2, 1, 3], "scale": 1.2,
+              "components": {{"MeshView": {{"mesh": "quad", "materials": [{{"doubleSided": {}}}]}}}}}},
+            {{"name": "Sun", "components": {{"Light": {{"kind": "Directional", "castShadows": true, "intensity": 2}}}}}})",
+                                  !facesLight));
+        At("Sun").SetRotation(LookRotation(shining));
+        // A quad's front faces back along its forward axis.
+        At("Pane").SetRotation(LookRotation(facesLight ? shining : -shining));
+        const Bitmap picture = Shoot();
+        EXPECT_LT(BrightnessAt(picture, 0.5f, 0.5f), 0.05f);
+        EXPECT_GT(BrightnessAt(picture, 0.5f, 0.25f), 0.4f);
+    }
+}
+
 TEST_F(ScenePictureTest, PointLightsFadeWithinTheirRangeAndFogHidesThem) {
     Open(Wall() +
          R"(, {"name": "Lamp", "position": [2, 0, 4.5], "components": {"Light": {"range": 3, "color": "red"}}})");

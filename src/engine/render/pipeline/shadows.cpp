@@ -110,7 +110,10 @@ void Shadows::DrawCasters(const Viewpoint& from, LayerMask layers) {
     studio.bundles.Seat(list);
     SimplifyCasters();
     for (const Batcher::Batch& batch : batcher.Arrange(list, {}, from.position)) {
-        gpu::Program& program = batcher.Begin(batch, "shadow", 0, {.depth = gpu::Depth::TestAndWrite});
+        // Of a closed caster, the faces turned toward the light are the nearest to it anyway, and the rasteriser keeps
+        // every triangle that it is given until the map is drawn.
+        const gpu::Cull cull = batch.Item().material->doubleSided ? gpu::Cull::None : gpu::Cull::Back;
+        gpu::Program& program = batcher.Begin(batch, "shadow", 0, {.depth = gpu::Depth::TestAndWrite, .cull = cull});
         program.Set("viewProjection", from.viewProjection);
         batcher.Draw(list, batch, program);
     }
@@ -121,7 +124,8 @@ void Shadows::SimplifyCasters() {
     size_t kept = 0;
     for (DrawItem item : list.items) {
         if (item.material->IsBlended()) continue;
-        if (item.material->blend == Material::Blend::Opaque) item.material = &solid;
+        if (item.material->blend == Material::Blend::Opaque)
+            item.material = item.material->doubleSided ? &twoSided : &solid;
         DrawItem* last = kept > 0 ? &list.items[kept - 1] : nullptr;
         if (last && !last->bundle && !item.bundle && last->material == item.material && last->mesh == item.mesh &&
             last->placement == item.placement && last->firstIndex + last->indexCount == item.firstIndex) {

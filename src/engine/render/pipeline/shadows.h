@@ -15,7 +15,7 @@ class Shadows {
 public:
     static constexpr int spotTiles = 3;
 
-    explicit Shadows(Studio& studio) : studio(studio), batcher(studio) {}
+    explicit Shadows(Studio& studio) : studio(studio), batcher(studio) { twoSided.doubleSided = true; }
 
     /// Draws the shadows that matter from `view`, cast by what is on the `casters` layers.
     void Draw(const Viewpoint& view, LayerMask casters, const Quality& quality);
@@ -36,7 +36,8 @@ private:
     Studio& studio;
     Batcher batcher;
     DrawList list;
-    Material solid;  ///< Stands in for every material without holes, so that more casters share a draw call.
+    Material solid;     ///< Stands in for every material without holes, so that more casters share a draw call.
+    Material twoSided;  ///< The same for those whose faces show from both sides.
 
     std::optional<gpu::Image> sunMap;
     Mat4 sunMatrix;
