@@ -18,7 +18,9 @@ vec3 Bumped(vec3 normal) {
     vec3 alongU = acrossY * dFdx(uv.x) + acrossX * dFdy(uv.x);
     vec3 alongV = acrossY * dFdx(uv.y) + acrossX * dFdy(uv.y);
     float scale = handedness * inversesqrt(max(max(dot(alongU, alongU), dot(alongV, alongV)), 1e-30));
-    vec3 bump = texture(normalMap, uv).xyz * 2.0 - 1.0;
+    // The map keeps two directions of each normal, since it is a unit vector that faces out of the surface.
+    vec3 bump = vec3(texture(normalMap, uv).xy * 2.0 - 1.0, 0);
+    bump.z = sqrt(max(1.0 - dot(bump.xy, bump.xy), 0.0));
     return normalize((alongU * bump.x - alongV * bump.y) * scale + normal * bump.z);
 }
 

@@ -101,6 +101,13 @@ TEST_F(ScenePictureTest, NormalMapsTiltRightWithRedAndUpWithGreen) {
     };
     EXPECT_GT(litFrom(axis::right), litFrom(-axis::right) + 0.4f);
     EXPECT_GT(litFrom(axis::up), litFrom(axis::down) + 0.4f);
+
+    // A map that leans nowhere lights the wall as none does.
+    ASSERT_TRUE(Bitmap(4, 4, Color{0.5f, 0.5f, 1}).Write(Assets::Get().PathOf("flat.png")));
+    At<MeshView>("Wall").OwnMaterial().normal = {};
+    const float withoutMap = litFrom(axis::right);
+    At<MeshView>("Wall").OwnMaterial().normal = Load<Texture>("flat.png");
+    EXPECT_NEAR(litFrom(axis::right), withoutMap, 0.01f);
 }
 
 TEST_F(ScenePictureTest, MaterialsGlowByKeywordBlendAndShiftTheirTextures) {

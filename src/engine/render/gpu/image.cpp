@@ -4,6 +4,7 @@
 #include <bit>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <GL/gl.h>
 #include <OgreHardwarePixelBuffer.h>
@@ -23,6 +24,7 @@ Ogre::TexturePtr CreateTexture(int width, int height, int mipmaps, Ogre::PixelFo
 Ogre::PixelFormat ToOgre(Format format) {
     switch (format) {
         case Format::Bytes: return Ogre::PF_BYTE_RGBA;
+        case Format::Pairs: return Ogre::PF_RG8;
         case Format::HalfFloats: return Ogre::PF_FLOAT16_RGBA;
         case Format::Depth: return Ogre::PF_DEPTH16;
     }
@@ -31,11 +33,11 @@ Ogre::PixelFormat ToOgre(Format format) {
 
 }  // namespace
 
-Image Image::ForPixels(int width, int height) {
+Image Image::ForPixels(int width, int height, Format format) {
     // The caller makes the smaller copies: a driver that renders in software would make each by drawing, and that
     // waits for everything drawn before it.
     const int halvings = std::bit_width(static_cast<unsigned>(std::max(width, height))) - 1;
-    return {CreateTexture(width, height, halvings, Ogre::PF_BYTE_RGBA, Ogre::TU_STATIC_WRITE_ONLY, 0), width, height};
+    return {CreateTexture(width, height, halvings, ToOgre(format), Ogre::TU_STATIC_WRITE_ONLY, 0), width, height};
 }
 
 Image Image::ForDrawing(int width, int height, Format format, int samples) {
@@ -67,9 +69,21 @@ int Image::Levels() const {
 }
 
 void Image::Upload(int level, std::span<const std::uint8_t> rgba) {
-    auto* pixels = const_cast<std::uint8_t*>(rgba.data());  // A pixel box has no read-only form.
     const Ogre::HardwarePixelBufferSharedPtr buffer = texture->getBuffer(0, level);
-    buffer->blitFromMemory(Ogre::PixelBox(buffer->getWidth(), buffer->getHeight(), 1, Ogre::PF_BYTE_RGBA, pixels));
+    const auto send = [&](Ogre::PixelFormat format, const std::uint8_t* pixels) {
+        // A pixel box has no read-only form.
+        buffer->blitFromMemory(
+            Ogre::PixelBox(buffer->getWidth(), buffer->getHeight(), 1, format, const_cast<std::uint8_t*>(pixels)));
+    };
+    if (texture->getFormat() != Ogre::PF_RG8) return send(Ogre::PF_BYTE_RGBA, rgba.data());
+
+    // Picked out here: OGRE would convert each pixel through floating point.
+    std::vector<std::uint8_t> pairs(rgba.size() / 2);
+    for (size_t i = 0; i < pairs.size(); i += 2) {
+        pairs[i] = rgba[i * 2];
+        pairs[i + 1] = rgba[i * 2 + 1];
+    }
+    send(Ogre::PF_RG8, pairs.data());
 }
 
 }  // namespace engine::gpu

@@ -10,6 +10,7 @@ namespace engine::gpu {
 
 enum class Format {
     Bytes,       ///< RGBA, eight bits each.
+    Pairs,       ///< Red and green, eight bits each: enough for the directions of a normal map.
     HalfFloats,  ///< RGBA, for light that has not been tone mapped yet.
     Depth,
 };
@@ -18,7 +19,8 @@ enum class Format {
 class Image {
 public:
     /// An image to fill with Upload, level by level: the picture, then copies of half the size down to one pixel.
-    static Image ForPixels(int width, int height);
+    /// `format` is Bytes or Pairs.
+    static Image ForPixels(int width, int height, Format format = Format::Bytes);
     /// An image to draw into; `samples` above 1 asks for multisampling, as far as the card has it.
     static Image ForDrawing(int width, int height, Format format, int samples = 0);
 
@@ -31,7 +33,8 @@ public:
 
     /// The picture and its smaller copies; 1 for an image to draw into.
     int Levels() const;
-    /// Replaces every pixel of a level; `rgba` has that level's size, half the one above and at least 1.
+    /// Replaces every pixel of a level; `rgba` has that level's size, half the one above and at least 1. An image of
+    /// Pairs keeps the red and green of each.
     void Upload(int level, std::span<const std::uint8_t> rgba);
 
 private:

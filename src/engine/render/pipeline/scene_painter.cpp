@@ -95,7 +95,7 @@ void ScenePainter::SetMaterial(gpu::Program& program, const Material& material) 
     program.Set("emission", glows ? ToLinear(material.emission) * material.emissionStrength : Vec3(0));
     program.Set("finish", Vec2(material.roughness, material.metallic));
     program.Set("doubleSided", material.doubleSided ? 1.f : 0.f);
-    studio.device.Bind("normalMap", studio.uploads.LimitedImageOf(material.normal.Get()), gpu::Sampling::Repeat);
+    studio.device.Bind("normalMap", studio.uploads.LimitedNormalsOf(material.normal.Get()), gpu::Sampling::Repeat);
     studio.device.Bind("emissionMap", studio.uploads.LimitedImageOf(material.emissionMap.Get()), gpu::Sampling::Repeat);
     studio.SetProperties(program, material, gpu::Sampling::Repeat);
 }

@@ -30,9 +30,9 @@ Bitmap Decode(const Path& file, int halvings) {
 
 /// `smaller` keeps the smaller copies between uploads, so that a texture sent every frame, such as a video's, makes
 /// them without asking for memory.
-void Fill(std::optional<gpu::Image>& image, std::vector<Bitmap>& smaller, const Bitmap& bitmap) {
+void Fill(std::optional<gpu::Image>& image, std::vector<Bitmap>& smaller, const Bitmap& bitmap, gpu::Format format) {
     if (!image || image->Width() != bitmap.width || image->Height() != bitmap.height) {
-        image = gpu::Image::ForPixels(bitmap.width, bitmap.height);
+        image = gpu::Image::ForPixels(bitmap.width, bitmap.height, format);
     }
     image->Upload(0, bitmap.pixels);
     smaller.resize(image->Levels() - 1);
@@ -65,17 +65,22 @@ const gpu::Image& Uploads::LimitedImageOf(const Texture* texture) {
     return Refresh(limitedTextures[texture], *texture, textureLimit);
 }
 
-const gpu::Image& Uploads::Refresh(TextureCopy& copy, const Texture& texture, int halvings) {
+const gpu::Image& Uploads::LimitedNormalsOf(const Texture* texture) {
+    if (!texture || !texture->IsPicture()) return LimitedImageOf(texture);
+    return Refresh(normalMaps[texture], *texture, textureLimit, gpu::Format::Pairs);
+}
+
+const gpu::Image& Uploads::Refresh(TextureCopy& copy, const Texture& texture, int halvings, gpu::Format format) {
     copy.used = true;
     if (copy.image && copy.revision == texture.Revision()) return *copy.image;
     copy.original = texture.weak_from_this();
     copy.revision = texture.Revision();
     if (texture.IsPicture()) {
         std::vector<Bitmap> once;  // A picture is sent once.
-        Fill(copy.image, once, Decode(texture.File(), halvings));
+        Fill(copy.image, once, Decode(texture.File(), halvings), format);
     } else {
         if (std::exchange(copy.isTarget, false)) copy.image.reset();
-        Fill(copy.image, copy.smaller, texture.Pixels());
+        Fill(copy.image, copy.smaller, texture.Pixels(), format);
     }
     return *copy.image;
 }
@@ -104,6 +109,7 @@ void Uploads::SetTextureLimit(int limit) {
     if (std::exchange(textureLimit, limit) == limit) return;
     textures.clear();
     limitedTextures.clear();
+    normalMaps.clear();
 }
 
 void Uploads::Sweep() {
@@ -111,6 +117,7 @@ void Uploads::Sweep() {
     std::erase_if(meshes, orphaned);
     std::erase_if(textures, orphaned);
     std::erase_if(limitedTextures, orphaned);
+    std::erase_if(normalMaps, orphaned);
 }
 
 }  // namespace engine

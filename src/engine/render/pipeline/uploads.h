@@ -21,6 +21,8 @@ public:
     const gpu::Image& ImageOf(const Texture* texture);
     /// The same, made smaller by the texture limit.
     const gpu::Image& LimitedImageOf(const Texture* texture);
+    /// The same for a normal map, of which the shaders read two directions and work out the third.
+    const gpu::Image& LimitedNormalsOf(const Texture* texture);
     /// The image that stands for `texture` from now on, for a camera to draw into.
     gpu::Image& TargetFor(const Texture& texture);
 
@@ -48,11 +50,13 @@ private:
     };
     using TextureCopies = std::unordered_map<const Texture*, TextureCopy>;
 
-    static const gpu::Image& Refresh(TextureCopy& copy, const Texture& texture, int halvings);
+    static const gpu::Image& Refresh(TextureCopy& copy, const Texture& texture, int halvings,
+                                     gpu::Format format = gpu::Format::Bytes);
 
     std::unordered_map<const Mesh*, MeshCopy> meshes;
     TextureCopies textures;
     TextureCopies limitedTextures;
+    TextureCopies normalMaps;
     std::shared_ptr<Texture> white;
     int textureLimit = 0;
 };
