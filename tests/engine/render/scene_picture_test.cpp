@@ -129,6 +129,17 @@ TEST_F(ScenePictureTest, MaterialsGlowByKeywordBlendAndShiftTheirTextures) {
     EXPECT_EQ(HueAt(Shoot(), 0.6f, 0.7f), "g");
 }
 
+TEST_F(ScenePictureTest, APictureThatNoSceneHoldsShowsAgainWhenASceneTakesItBack) {
+    WriteFlag();
+    const std::string flagged = Wall(R"({"albedo": "flag.png", "unlit": true})");
+    Open(flagged);
+    ExpectFlag(Shoot());
+    Open(Wall());
+    Shoot();
+    Open(flagged);
+    ExpectFlag(Shoot());
+}
+
 TEST_F(ScenePictureTest, TextReadsTheRightWayRound) {
     Open(R"({"name": "Sign", "position": [0, 0, 5], "components": {"WorldText": {"text": "▛", "size": 8}}})");
     const Bitmap picture = Shoot();

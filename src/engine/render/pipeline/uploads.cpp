@@ -114,10 +114,15 @@ void Uploads::SetTextureLimit(int limit) {
 
 void Uploads::Sweep() {
     const auto orphaned = [](const auto& entry) { return entry.second.original.expired(); };
+    // Pictures come from the asset cache alone, which keeps them for good: one that nothing else holds any longer, such
+    // as the menu's backdrop in a level, is read again if it is drawn again.
+    const auto idle = [](const TextureCopies::value_type& entry) {
+        return entry.second.original.use_count() <= 1 && (entry.second.original.expired() || entry.first->IsPicture());
+    };
     std::erase_if(meshes, orphaned);
-    std::erase_if(textures, orphaned);
-    std::erase_if(limitedTextures, orphaned);
-    std::erase_if(normalMaps, orphaned);
+    std::erase_if(textures, idle);
+    std::erase_if(limitedTextures, idle);
+    std::erase_if(normalMaps, idle);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// The graphics card's copies of meshes and textures, made when first drawn and kept while their originals live.
+/// The graphics card's copies of meshes and textures, made when first drawn and kept while their originals are in use.
 class Uploads {
 public:
     Uploads();
@@ -31,7 +31,8 @@ public:
     void ForgetUse();
 
     void SetTextureLimit(int limit);
-    /// Frees the copies whose originals are gone. Call it before drawing, since a new original may take an old address.
+    /// Frees the copies whose originals are gone, and those of pictures that only the asset cache holds. Call it before
+    /// drawing, since a new original may take an old address.
     void Sweep();
 
 private:
