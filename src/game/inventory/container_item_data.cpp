@@ -14,15 +14,16 @@ ContainerItemData* FindStack(ContainerContents& contents, int itemID) {
     return found == contents.end() ? nullptr : &*found;
 }
 
-Json SaveContents(const ContainerContents& contents) {
-    Json block = Json::Object();
+void SaveContents(const ContainerContents& contents, Json& block) {
+    block = Json::Object();
     std::map<int, int> stacksOfItem;
     for (const auto& [item, amount, customData] : contents) {
         const int ordinal = ++stacksOfItem[item.ID];
-        block.Set(ordinal == 1 ? std::to_string(item.ID) : fmt::format("{}_{}", item.ID, ordinal),
-                  Json::Object({{"item_amount", amount}, {"item_custom", ToJson(customData)}}));
+        Json& entry =
+            block.Set(ordinal == 1 ? std::to_string(item.ID) : fmt::format("{}_{}", item.ID, ordinal), Json::Object());
+        entry.Set("item_amount", amount);
+        WriteJson(customData, entry.Set("item_custom", Json()));
     }
-    return block;
 }
 
 ContainerContents LoadContents(const SavedBlock& block, const Inventory& inventory) {

@@ -67,11 +67,12 @@ private:
     static std::string HeldItemKey(const SceneObject& item);
 
     Outcome BeginSave(bool allData);
-    Json Collect(bool allData) const;
-    Json CollectPlayer(bool allData) const;
-    Json CollectHeldItems() const;
-    static Json InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime);
-    static Json InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries);
+    /// These write over what their block held, in its room.
+    void Collect(bool allData, Json& document) const;
+    void CollectPlayer(bool allData, Json& block) const;
+    void CollectHeldItems(Json& block) const;
+    static void InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime, Json& blocks);
+    static void InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries, Json& spawned);
     Routine SerializeSaveData(Json document, bool betweenScenes, RoutineHandle earlierWrite, Outcome outcome);
     void ReportFailedSave(std::string_view reason) const;
 
@@ -95,4 +96,6 @@ private:
     RoutineHandle restore;
     RoutineHandle latestWrite;
     bool carriedOver = false;  ///< This scene has written the carry-over file.
+    /// The room of the last document written, which the next is written over; empty while a save has it.
+    Json keptDocument;
 };

@@ -21,7 +21,7 @@ JsonManager::JsonManager(const SerializationSettings& settings, bool debug)
     cipherKey = settings.EncryptionKey;
 }
 
-Result<> JsonManager::Add(std::string_view parent, Document values) {
+Result<> JsonManager::Add(std::string_view parent, Document&& values) {
     if (JObjectArray.Find(parent)) return Failure{fmt::format("the document already has \"{}\"", parent)};
     JObjectArray.Set(parent, std::move(values));
     return {};
