@@ -32,7 +32,11 @@ bool SaveExists(const Path& folder, std::string_view name) {
 }
 
 bool DeleteSave(const Path& folder, std::string_view name) {
-    const Result<> removed = SaveExists(folder, name) ? RemoveFile(folder / name) : Result<>{};
+    return !IsPlainFileName(name) || DeleteSave(folder / name);
+}
+
+bool DeleteSave(const Path& file) {
+    const Result<> removed = FileExists(file) ? RemoveFile(file) : Result<>{};
     if (!removed) LogError("[SaveGameHandler] {}", removed.Reason());
     return static_cast<bool>(removed);
 }

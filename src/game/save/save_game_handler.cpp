@@ -49,6 +49,8 @@ void SaveGameHandler::Describe(Type<SaveGameHandler>& type) {
 
 void SaveGameHandler::OnCreate() {
     jsonManager = std::make_unique<Vantor::Json::JsonManager>(*SaveLoadSettings, true);
+    carryOverFolder = CarryOverFolder();
+    carryOverFile = carryOverFolder / carryOverName;
     inventory = Find<Inventory>();
     objectives = Find<ObjectiveManager>();
     player = PlayerController::Instance()->Object();
@@ -98,7 +100,7 @@ void SaveGameHandler::Warn(std::string_view phrase) const {
 }
 
 void SaveGameHandler::DeleteNextSceneData() {
-    DeleteSave(CarryOverFolder(), carryOverName);
+    DeleteSave(carryOverFile);
 }
 
 Task<std::vector<SavedData>> SaveGameHandler::RetrieveSavedGames() {

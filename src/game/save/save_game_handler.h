@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/core/serialization_tool.h"
 #include "game/core/singleton.h"
 #include "game/save/save_files.h"
 #include "game/save/saveable_data_pair.h"
@@ -67,6 +68,7 @@ private:
     static std::string HeldItemKey(const SceneObject& item);
 
     Outcome BeginSave(bool allData);
+    const Path& SaveFolder();
     /// These write over what their block held, in its room.
     void Collect(bool allData, Json& document) const;
     void CollectPlayer(bool allData, Json& block) const;
@@ -96,6 +98,11 @@ private:
     RoutineHandle restore;
     RoutineHandle latestWrite;
     bool carriedOver = false;  ///< This scene has written the carry-over file.
+    /// Built once, since saving should take no memory; the save folder again whenever the settings choose another.
+    Path saveFolder;
+    std::optional<SerializationPath> saveFolderChoice;
+    Path carryOverFolder;
+    Path carryOverFile;
     /// The room of the last document written, which the next is written over; empty while a save has it.
     Json keptDocument;
 };

@@ -109,16 +109,15 @@ void SaveGameHandler::InitializeRuntimeSaveables(std::span<const RuntimeSaveable
 Routine SaveGameHandler::SerializeSaveData(Json document, bool betweenScenes, RoutineHandle earlierWrite,
                                            Outcome outcome) {
     co_await earlierWrite;
-    const Path folder = betweenScenes ? CarryOverFolder() : SaveLoadSettings->GetSerializationPath();
+    const Path& folder = betweenScenes ? carryOverFolder : SaveFolder();
     const std::string name = betweenScenes ? std::string(carryOverName) : NextSaveName(folder);
 
     jsonManager->ClearArray();
     Result<> written;
-    // The document is this routine's own, so its blocks are moved rather than copied.
     for (const Json::Member& member : document.Members()) {
-        if (written) written = jsonManager->Add(member.key, std::move(*document.Find(member.key)));
+        if (written) written = jsonManager->Add(member.key, member.value);
     }
-    // The storage took the blocks over and gave back the room of the last save's, for the next save to write over.
+    // The storage has its own copy, written over its last one; this one's room is for the next save to write over.
     keptDocument = std::move(document);
     if (written) written = co_await jsonManager->SerializeJsonDataAsync(folder / name);
     if (!written) co_return ReportFailedSave(written.Reason());
@@ -133,6 +132,14 @@ Routine SaveGameHandler::SerializeSaveData(Json document, bool betweenScenes, Ro
         if (!carriedOver) DeleteNextSceneData();
     }
     if (const Ref<Duskard_GameManager> gameManager = Find<Duskard_GameManager>()) gameManager->ShowSaveNotification();
+}
+
+const Path& SaveGameHandler::SaveFolder() {
+    if (saveFolderChoice != SaveLoadSettings->SerializePath) {
+        saveFolder = SaveLoadSettings->GetSerializationPath();
+        saveFolderChoice = SaveLoadSettings->SerializePath;
+    }
+    return saveFolder;
 }
 
 void SaveGameHandler::ReportFailedSave(std::string_view reason) const {

@@ -21,9 +21,9 @@ JsonManager::JsonManager(const SerializationSettings& settings, bool debug)
     cipherKey = settings.EncryptionKey;
 }
 
-Result<> JsonManager::Add(std::string_view parent, Document&& values) {
+Result<> JsonManager::Add(std::string_view parent, const Document& values) {
     if (JObjectArray.Find(parent)) return Failure{fmt::format("the document already has \"{}\"", parent)};
-    JObjectArray.Set(parent, std::move(values));
+    JObjectArray.Set(parent, values);
     return {};
 }
 
