@@ -16,9 +16,10 @@ ContainerItemData* FindStack(ContainerContents& contents, int itemID) {
 
 void SaveContents(const ContainerContents& contents, Json& block) {
     block = Json::Object();
-    std::map<int, int> stacksOfItem;
-    for (const auto& [item, amount, customData] : contents) {
-        const int ordinal = ++stacksOfItem[item.ID];
+    for (auto stack = contents.begin(); stack != contents.end(); ++stack) {
+        const auto& [item, amount, customData] = *stack;
+        const auto sameItem = [&item](const ContainerItemData& each) { return each.item.ID == item.ID; };
+        const auto ordinal = std::count_if(contents.begin(), stack, sameItem) + 1;
         Json& entry =
             block.Set(ordinal == 1 ? std::to_string(item.ID) : fmt::format("{}_{}", item.ID, ordinal), Json::Object());
         entry.Set("item_amount", amount);

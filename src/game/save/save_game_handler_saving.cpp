@@ -30,7 +30,8 @@ Task<bool> SaveGameHandler::SaveNextSceneData(std::string scene) {
 }
 
 SaveGameHandler::Outcome SaveGameHandler::BeginSave(bool allData) {
-    Outcome outcome = std::make_shared<bool>(false);
+    // From kept blocks, since saving should take no memory.
+    Outcome outcome = std::allocate_shared<bool>(Recycled<bool>{}, false);
     Json document = std::move(keptDocument);
     if (const std::optional<std::string> lost = FindLostSaveable(); lost && !forceSaveLoad) {
         ReportFailedSave(fmt::format("the component of {} has been destroyed", *lost));
