@@ -50,6 +50,9 @@ Json& Json::operator=(const Json& other) {
     integer = other.integer;
     real = other.real;
     text = other.text;
+    // In one step rather than growing as they come; `reserve` keeps the spare entries.
+    items.reserve(other.Items().size());
+    members.reserve(other.Members().size());
     for (const Json& item : other.Items()) NextItem() = item;
     for (const Member& member : other.Members()) NextMember(member.key) = member.value;
     return *this;
@@ -83,6 +86,8 @@ Json& Json::operator=(std::string_view value) {
 
 Json& Json::operator=(Vec2 vector) {
     Become(Kind::Object);
+    // Room for a Vec4 at once.
+    members.reserve(4);
     Set("x", vector.x);
     Set("y", vector.y);
     return *this;
