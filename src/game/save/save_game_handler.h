@@ -66,6 +66,8 @@ private:
     void Warn(std::string_view phrase) const;
 
     static std::string HeldItemKey(const SceneObject& item);
+    /// The same, made once for each name, since saving should take no memory.
+    const std::string& KeptHeldItemKey(const SceneObject& item) const;
 
     Outcome BeginSave(bool allData);
     const Path& SaveFolder();
@@ -103,6 +105,11 @@ private:
     std::optional<SerializationPath> saveFolderChoice;
     Path carryOverFolder;
     Path carryOverFile;
+    struct HeldItemName {
+        std::string name;
+        std::string key;
+    };
+    mutable std::vector<HeldItemName> heldItemKeys;
     /// The room of the last document written, which the next is written over; empty while a save has it.
     Json keptDocument;
 };

@@ -78,7 +78,7 @@ void SaveGameHandler::CollectHeldItems(Json& block) const {
     block.Set("switcherActiveItem", switcher->currentItem);
     block.Set("switcherWeaponItem", switcher->weaponItem);
     for (const Ref<SceneObject> item : switcher->ItemList) {
-        const std::string key = HeldItemKey(*item);
+        const std::string& key = KeptHeldItemKey(*item);
         Json& scripts = block.Set(key, Json());
         item->ForEach<ISaveableArmsItem>([&scripts](ISaveableArmsItem& script) {
             script.OnSave(scripts.Set(dynamic_cast<Component&>(script).GetType().name, Json::Object()));

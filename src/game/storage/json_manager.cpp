@@ -75,7 +75,7 @@ Result<> JsonManager::WriteByName(std::string_view filename, std::string_view no
 Task<Result<>> JsonManager::SerializeJsonDataAsync(Path file) {
     KeepPending();
     const Result<> written = co_await OnPool(WriteText, file, jsonString, Key());
-    if (written && enableDebug) LogInfo("{}{}", serializedNotice, file.string());
+    if (written && enableDebug) LogInfo("{}{}", serializedNotice, file.native());
     co_return written;
 }
 
