@@ -66,10 +66,11 @@ Json& Json::operator=(Json&& other) noexcept {
     // A short text is copied into this one's room, a long one taken over.
     text = std::move(other.text);
     if (other.used > 0) {
-        // What this value held goes with `other`.
-        items.swap(other.items);
-        members.swap(other.members);
-        used = std::exchange(other.used, 0);
+        // Taken out first, in case `other` is a part of this value; what this value held goes with it.
+        Json taken(std::move(other));
+        items.swap(taken.items);
+        members.swap(taken.members);
+        used = taken.used;
     }
     return *this;
 }

@@ -136,6 +136,10 @@ TEST(Json, WrittenOverKeepsItsRoomAndHoldsOnlyTheNewValue) {
     items = Json::Array();
     items.Append("one");
     EXPECT_EQ(items.Print(), R"(["one"])");
+    // A value may take over a part of itself.
+    Json nested = Json::Object({{"a", Json::Array({4, 5})}, {"b", 6}});
+    nested = std::move(*nested.Find("a"));
+    EXPECT_EQ(nested.Print(), "[4,5]");
 }
 
 }  // namespace
