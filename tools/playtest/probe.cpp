@@ -82,7 +82,7 @@ Json Probe::Get() const {
     if (text == sceneProbe) return Scenes::Get().ActiveName();
     Described& target = Target();
     const Member* value = target.GetType().FindValue(member);
-    Json found = value && arguments.Items().empty() ? value->get(target.Self()) : Call({});
+    Json found = value && arguments.Items().empty() ? value->Get(target.Self()) : Call({});
     for (const std::string& step : steps) found = StepInto(found, step);
     return found;
 }

@@ -56,7 +56,7 @@ std::optional<std::pair<Track::Shape, Vec4>> ToKey(const Json& value);
 template <>
 struct Codec<Track> {
     static void Read(const Source& source, Track& track);
-    static Json Write(const Track& track) { return track.field; }
+    static void Write(const Track& track, Json& json) { json = track.field; }
 };
 
 /// A message that a clip sends as it passes a moment.

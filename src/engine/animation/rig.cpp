@@ -33,7 +33,7 @@ Kind KindOf(const Described& target, std::string_view field) {
 
 Vec4 ReadSlot(const Rig::Slot& slot) {
     if (slot.kind == Kind::Rotation) return Pack(static_cast<SceneObject&>(*slot.target).LocalRotation());
-    return ToKey(slot.member->get(slot.target->Self()))->second;
+    return ToKey(slot.member->Get(slot.target->Self()))->second;
 }
 
 Json FromKey(Track::Shape shape, Vec4 value) {
@@ -89,7 +89,7 @@ Rig::Binding Rig::Bind(SceneObject& root, Asset<Clip> clip) {
 size_t Rig::SlotFor(SceneObject& root, const Track& track) {
     Described& target = Resolve(root, track.target);
     const Member* member = target.GetType().FindValue(track.field);
-    const auto current = member && member->set ? ToKey(member->get(target.Self())) : std::nullopt;
+    const auto current = member && member->set ? ToKey(member->Get(target.Self())) : std::nullopt;
     if (!current || (current->first != track.shape && track.shape != Track::Shape::Rotation)) {
         throw ContentError(fmt::format("a clip's keys fit no field \"{}\" of \"{}\"", track.field, track.target));
     }

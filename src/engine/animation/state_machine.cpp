@@ -15,7 +15,7 @@ struct Codec<StateMachine::Behaviours> {
             behaviours.list.push_back(Animation::Get().ReadBehaviour(member.key, source[member.key]));
         }
     }
-    static Json Write(const StateMachine::Behaviours& behaviours) { return behaviours.list.size(); }
+    static void Write(const StateMachine::Behaviours& behaviours, Json& json) { json = behaviours.list.size(); }
 };
 
 bool StateMachine::Condition::Holds(float value) const {

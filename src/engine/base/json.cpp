@@ -1,5 +1,7 @@
 #include "engine/base/json.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/base/text.h"
@@ -14,22 +16,109 @@ Json::Json(double number) : kind(Kind::Real), real(number) {}
 Json::Json(std::string text) : kind(Kind::Text), text(std::move(text)) {}
 Json::Json(std::string_view text) : Json(std::string(text)) {}
 Json::Json(const char* text) : Json(std::string(text)) {}
-Json::Json(Vec2 vector) : Json(Object({{"x", vector.x}, {"y", vector.y}})) {}
-Json::Json(Vec3 vector) : Json(Vec2(vector)) {
-    Set("z", vector.z);
+Json::Json(Vec2 vector) {
+    *this = vector;
 }
-Json::Json(Vec4 vector) : Json(Vec3(vector)) {
-    Set("w", vector.w);
+Json::Json(Vec3 vector) {
+    *this = vector;
+}
+Json::Json(Vec4 vector) {
+    *this = vector;
 }
 
-Json::Json(const Json&) = default;
-Json::Json(Json&&) noexcept = default;
-Json& Json::operator=(const Json&) = default;
-Json& Json::operator=(Json&&) noexcept = default;
+Json::Json(const Json& other)
+    : kind(other.kind),
+      integer(other.integer),
+      real(other.real),
+      text(other.text),
+      items(other.Items().begin(), other.Items().end()),
+      members(other.Members().begin(), other.Members().end()),
+      used(other.used) {}
+
+Json::Json(Json&& other) noexcept
+    : kind(other.kind),
+      integer(other.integer),
+      real(other.real),
+      text(std::move(other.text)),
+      items(std::move(other.items)),
+      members(std::move(other.members)),
+      used(std::exchange(other.used, 0)) {}
+
+Json& Json::operator=(const Json& other) {
+    if (this == &other) return *this;
+    Become(other.kind);
+    integer = other.integer;
+    real = other.real;
+    text = other.text;
+    // In one step rather than growing as they come; `reserve` keeps the spare entries.
+    items.reserve(other.Items().size());
+    members.reserve(other.Members().size());
+    for (const Json& item : other.Items()) NextItem() = item;
+    for (const Member& member : other.Members()) NextMember(member.key) = member.value;
+    return *this;
+}
+
+Json& Json::operator=(Json&& other) noexcept {
+    if (this == &other) return *this;
+    Become(other.kind);
+    integer = other.integer;
+    real = other.real;
+    // A short text is copied into this one's room, a long one taken over.
+    text = std::move(other.text);
+    if (other.used > 0) {
+        // Taken out first, in case `other` is a part of this value; what this value held goes with it.
+        Json taken(std::move(other));
+        items.swap(taken.items);
+        members.swap(taken.members);
+        used = taken.used;
+    }
+    return *this;
+}
+
+Json& Json::operator=(std::string_view value) {
+    // Not `Become`, which would empty a text that `value` may be part of.
+    kind = Kind::Text;
+    integer = 0;
+    real = 0;
+    used = 0;
+    text.assign(value);
+    return *this;
+}
+
+Json& Json::operator=(Vec2 vector) {
+    Become(Kind::Object);
+    // Room for a Vec4 at once.
+    members.reserve(4);
+    Set("x", vector.x);
+    Set("y", vector.y);
+    return *this;
+}
+
+Json& Json::operator=(Vec3 vector) {
+    *this = Vec2(vector);
+    Set("z", vector.z);
+    return *this;
+}
+
+Json& Json::operator=(Vec4 vector) {
+    *this = Vec3(vector);
+    Set("w", vector.w);
+    return *this;
+}
+
 Json::~Json() = default;
+
+void Json::Become(Kind newKind) {
+    kind = newKind;
+    integer = 0;
+    real = 0;
+    text.clear();
+    used = 0;
+}
 
 Json Json::Array(std::vector<Json> items) {
     Json array(Kind::Array);
+    array.used = items.size();
     array.items = std::move(items);
     return array;
 }
@@ -37,6 +126,7 @@ Json Json::Array(std::vector<Json> items) {
 Json Json::Object(std::initializer_list<Member> members) {
     Json object(Kind::Object);
     object.members = members;
+    object.used = object.members.size();
     return object;
 }
 
@@ -64,12 +154,13 @@ std::optional<std::string_view> Json::AsText() const {
 }
 
 std::span<const Json::Member> Json::Members() const {
-    return members;
+    return {members.data(), IsObject() ? used : 0};
 }
 
 const Json* Json::Find(std::string_view key) const {
-    const auto found = std::ranges::find(members, key, &Member::key);
-    return found == members.end() ? nullptr : &found->value;
+    const std::span<const Member> live = Members();
+    const auto found = std::ranges::find(live, key, &Member::key);
+    return found == live.end() ? nullptr : &found->value;
 }
 
 Json* Json::Find(std::string_view key) {
@@ -82,20 +173,32 @@ const Json& Json::operator[](std::string_view key) const {
     return found ? *found : null;
 }
 
-Json& Json::Set(std::string_view key, Json value) {
-    if (!IsObject()) *this = Object();
-    if (Json* existing = Find(key)) return *existing = std::move(value);
-    members.push_back({std::string(key), std::move(value)});
-    return members.back().value;
+Json& Json::Slot(std::string_view key) {
+    if (!IsObject()) Become(Kind::Object);
+    if (Json* existing = Find(key)) return *existing;
+    return NextMember(key);
+}
+
+Json& Json::NextMember(std::string_view key) {
+    if (used == members.size()) members.emplace_back();
+    Member& member = members[used++];
+    member.key.assign(key);
+    return member.value;
+}
+
+Json& Json::NextItem() {
+    if (!IsArray()) Become(Kind::Array);
+    if (used == items.size()) items.emplace_back();
+    return items[used++];
 }
 
 void Json::Erase(std::string_view key) {
-    std::erase_if(members, [key](const Member& member) { return member.key == key; });
-}
-
-void Json::Append(Json item) {
-    if (!IsArray()) *this = Array();
-    items.push_back(std::move(item));
+    const auto live = members.begin() + static_cast<std::ptrdiff_t>(Members().size());
+    const auto found = std::ranges::find(members.begin(), live, key, &Member::key);
+    if (found == live) return;
+    // The member keeps its room among the spare ones.
+    std::rotate(found, found + 1, live);
+    --used;
 }
 
 bool Json::operator==(const Json& other) const {
@@ -104,8 +207,9 @@ bool Json::operator==(const Json& other) const {
         const Json* counterpart = other.Find(member.key);
         return counterpart && *counterpart == member.value;
     };
-    return integer == other.integer && real == other.real && text == other.text && items == other.items &&
-           members.size() == other.members.size() && std::ranges::all_of(members, otherHas);
+    return integer == other.integer && real == other.real && text == other.text &&
+           std::ranges::equal(Items(), other.Items()) && Members().size() == other.Members().size() &&
+           std::ranges::all_of(Members(), otherHas);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ std::vector<const LogTap::Callback*> taps;
 void Log(LogLevel level, std::string_view line) {
     constexpr const char* labels[] = {"info", "warning", "error"};
     const std::scoped_lock lock(mutex);
-    std::fputs(fmt::format("{}: {}\n", labels[static_cast<int>(level)], line).c_str(), stderr);
+    fmt::print(stderr, "{}: {}\n", labels[static_cast<int>(level)], line);
     for (const LogTap::Callback* tap : taps) (*tap)(level, line);
 }
 

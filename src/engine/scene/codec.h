@@ -15,7 +15,7 @@
 namespace engine {
 
 /// How a `T` is read from and written as JSON. This general form serves records with a `Describe`; specialise it to
-/// give a type a shorter form.
+/// give a type a shorter form. `Write` writes over what `json` held, in its room.
 template <class T>
 struct Codec {
     static_assert(
@@ -25,7 +25,7 @@ struct Codec {
         TypeOf<T>().ReadFields(&record, source);
         TypeOf<T>().FinishReading(&record, source);
     }
-    static Json Write(const T& record) { return TypeOf<T>().WriteValues(const_cast<T*>(&record)); }
+    static void Write(const T& record, Json& json) { TypeOf<T>().WriteValues(const_cast<T*>(&record), json); }
 };
 
 template <class T>
@@ -36,8 +36,15 @@ T Read(const Source& source) {
 }
 
 template <class T>
+void WriteJson(const T& value, Json& json) {
+    Codec<T>::Write(value, json);
+}
+
+template <class T>
 Json ToJson(const T& value) {
-    return Codec<T>::Write(value);
+    Json json;
+    WriteJson(value, json);
+    return json;
 }
 
 namespace codec_detail {
@@ -84,11 +91,11 @@ requires requires(const Source& source, T& value) {
 }
 struct Codec<T> {
     static void Read(const Source& source, T& value) { codec_detail::ReadPlain(source, value); }
-    static Json Write(const T& value) {
+    static void Write(const T& value, Json& json) {
         if constexpr (std::convertible_to<T, Json>) {
-            return value;
+            json = value;
         } else {
-            return codec_detail::WritePlain(value);
+            json = codec_detail::WritePlain(value);
         }
     }
 };
@@ -98,7 +105,7 @@ template <class E>
 requires std::is_enum_v<E>
 struct Codec<E> {
     static void Read(const Source& source, E& value) { value = static_cast<E>(source.Choice(EnumNames<E>())); }
-    static Json Write(E value) { return value; }
+    static void Write(E value, Json& json) { json = value; }
 };
 
 template <class T>
@@ -108,7 +115,10 @@ struct Codec<std::optional<T>> {
         // T{} rather than nothing: clang 14 may think a nested class cannot be made from nothing.
         Codec<T>::Read(source, value ? *value : value.emplace(T{}));
     }
-    static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json{}; }
+    static void Write(const std::optional<T>& value, Json& json) {
+        if (value) return WriteJson(*value, json);
+        json = Json();
+    }
 };
 
 template <class T>
@@ -117,10 +127,9 @@ struct Codec<std::vector<T>> {
         list.clear();
         for (size_t i = 0; i < source.Size(); ++i) list.push_back(engine::Read<T>(source.Item(i)));
     }
-    static Json Write(const std::vector<T>& list) {
-        Json array = Json::Array();
-        for (const T& item : list) array.Append(ToJson(item));
-        return array;
+    static void Write(const std::vector<T>& list, Json& json) {
+        json = Json::Array();
+        for (const T& item : list) WriteJson(item, json.Append(Json()));
     }
 };
 
@@ -129,10 +138,9 @@ struct Codec<std::map<std::string, T, Compare>> {
     static void Read(const Source& source, std::map<std::string, T, Compare>& map) {
         for (const Json::Member& member : source.Members()) Codec<T>::Read(source[member.key], map[member.key]);
     }
-    static Json Write(const std::map<std::string, T, Compare>& map) {
-        Json object = Json::Object();
-        for (const auto& [key, value] : map) object.Set(key, ToJson(value));
-        return object;
+    static void Write(const std::map<std::string, T, Compare>& map, Json& json) {
+        json = Json::Object();
+        for (const auto& [key, value] : map) WriteJson(value, json.Set(key, Json()));
     }
 };
 
@@ -142,7 +150,7 @@ struct Codec<Ref<T>> {
         const auto accepts = [](Described& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
         ref = dynamic_cast<T*>(codec_detail::ReadReference(source, accepts));
     }
-    static Json Write(Ref<T> ref) { return codec_detail::WriteReference(dynamic_cast<Entity*>(ref.Get())); }
+    static void Write(Ref<T> ref, Json& json) { json = codec_detail::WriteReference(dynamic_cast<Entity*>(ref.Get())); }
 };
 
 /// A path under the assets folder. An asset with a description may instead be written out in place.
@@ -164,7 +172,7 @@ struct Codec<Asset<T>> {
             source.Fail(error.what());
         }
     }
-    static Json Write(const Asset<T>& asset) { return asset ? Json(asset.Name()) : Json{}; }
+    static void Write(const Asset<T>& asset, Json& json) { json = asset ? Json(asset.Name()) : Json{}; }
 };
 
 template <class... Args>
@@ -177,7 +185,7 @@ struct Codec<Signal<Args...>> {
             });
         }
     }
-    static Json Write(const Signal<Args...>& signal) { return signal.Count(); }
+    static void Write(const Signal<Args...>& signal, Json& json) { json = signal.Count(); }
 };
 
 }  // namespace engine

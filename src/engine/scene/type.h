@@ -44,13 +44,13 @@ public:
     void Saved(std::string_view name, V Owner::*field, std::string_view key = {}) {
         Member& member = AddValue<V>(name, Member::Role::Saved, field);
         member.savedKey = key.empty() ? name : key;
-        member.save = [field](void* self) -> Json {
+        member.save = [field](void* self, Json& value) {
             if constexpr (std::same_as<V, Color>) {
-                return ToHex(Whole(self).*field);
+                value = ToHex(Whole(self).*field);
             } else if constexpr (std::is_enum_v<V>) {
-                return EnumName(Whole(self).*field);
+                value = EnumName(Whole(self).*field);
             } else {
-                return ToJson(Whole(self).*field);
+                WriteJson(Whole(self).*field, value);
             }
         };
     }
@@ -92,7 +92,7 @@ private:
     template <class Getter>
     Member& AddGetter(std::string_view name, Member::Role role, Getter getter) {
         Member& member = info.Add(name, role);
-        member.get = [getter](void* self) { return ToJson(std::invoke(getter, Whole(self))); };
+        member.get = [getter](void* self, Json& value) { WriteJson(std::invoke(getter, Whole(self)), value); };
         return member;
     }
 

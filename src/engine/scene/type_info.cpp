@@ -63,12 +63,11 @@ void TypeInfo::FinishReading(void* self, const Source& fields) const {
     }
 }
 
-Json TypeInfo::WriteValues(void* self) const {
-    Json values = Json::Object();
+void TypeInfo::WriteValues(void* self, Json& values) const {
+    values = Json::Object();
     for (const Member& member : members) {
-        if (member.get) values.Set(member.name, member.get(self));
+        if (member.get) member.get(self, values.Set(member.name, Json()));
     }
-    return values;
 }
 
 void TypeInfo::Inherit(const TypeInfo& base, void* (*toBase)(void*)) {
@@ -80,8 +79,12 @@ void TypeInfo::Inherit(const TypeInfo& base, void* (*toBase)(void*)) {
     }
     for (const Member& inherited : base.members) {
         Member& member = members.emplace_back(inherited);
-        if (member.get) member.get = [&inherited, toBase](void* self) { return inherited.get(toBase(self)); };
-        if (member.save) member.save = [&inherited, toBase](void* self) { return inherited.save(toBase(self)); };
+        if (member.get) {
+            member.get = [&inherited, toBase](void* self, Json& value) { inherited.get(toBase(self), value); };
+        }
+        if (member.save) {
+            member.save = [&inherited, toBase](void* self, Json& value) { inherited.save(toBase(self), value); };
+        }
         if (member.set) {
             member.set = [&inherited, toBase](void* self, const Source& value) { inherited.set(toBase(self), value); };
         }

@@ -34,9 +34,15 @@ struct Member {
     std::string_view name;
     Role role = Role::Field;
     std::string_view savedKey;
-    std::function<Json(void* self)> get;
-    std::function<Json(void* self)> save;                      ///< The form for saved games, which `set` also reads.
+    /// These write over `value`, in its room.
+    std::function<void(void* self, Json& value)> get;
+    std::function<void(void* self, Json& value)> save;         ///< The form for saved games, which `set` also reads.
     std::function<void(void* self, const Source& value)> set;  ///< Empty for state that is only computed.
+    Json Get(void* self) const {
+        Json value;
+        get(self, value);
+        return value;
+    }
     /// No operation takes more arguments.
     static constexpr size_t mostArguments = 8;
     size_t arity = 0;
@@ -87,7 +93,8 @@ public:
     void ReadFields(void* self, const Source& fields) const;
     /// Runs the `AfterRead` functions; what they throw is reported at `fields`.
     void FinishReading(void* self, const Source& fields) const;
-    Json WriteValues(void* self) const;
+    /// Over what `values` held, in its room.
+    void WriteValues(void* self, Json& values) const;
 
     /// Takes over the description of a base class, which `toBase` reaches from the whole value.
     void Inherit(const TypeInfo& base, void* (*toBase)(void*));

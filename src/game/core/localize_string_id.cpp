@@ -6,8 +6,8 @@ void LocalizeStringID::Describe(Type<LocalizeStringID>& type) {
     type.Field("stringID", &LocalizeStringID::stringID);
 }
 
-Json LocalizeStringID::OnSave() {
-    return Json::Object({{"string_ID", stringID}});
+void LocalizeStringID::OnSave(Json& block) {
+    block.Set("string_ID", stringID);
 }
 
 void LocalizeStringID::OnLoad(const SavedBlock& block) {

@@ -10,6 +10,6 @@ public:
 
     static void Describe(Type<LocalizeStringID>& type);
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 };

@@ -75,8 +75,9 @@ void BreakableObject::Scatter(SceneObject& broken) const {
     if (DestroyPieces) broken.DestroyAfter(longestKept);
 }
 
-Json BreakableObject::OnSave() {
-    return Json::Object({{"breakable_health", ObjectHealth}, {"is_broken", isBroken}});
+void BreakableObject::OnSave(Json& block) {
+    block.Set("breakable_health", ObjectHealth);
+    block.Set("is_broken", isBroken);
 }
 
 void BreakableObject::OnLoad(const SavedBlock& block) {

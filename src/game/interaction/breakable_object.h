@@ -33,7 +33,7 @@ public:
     void ApplyDamage(float damage);
     void BreakObject();
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

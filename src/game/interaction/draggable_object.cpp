@@ -107,13 +107,11 @@ void DraggableObject::OnRigidbodyDrag() {
     PlayAt(dragSound, Position(), dragVolume);
 }
 
-Json DraggableObject::OnSave() {
-    Json block = Json::Object();
+void DraggableObject::OnSave(Json& block) {
     SavePose(Object(), block);
     block.Set("isPlayed", isPlayed);
     // Nobody holds it after a load, so a carried prop is saved as let go.
     (isCarried ? BodyFlags{} : BodyFlags::Of(m_rigidbody)).Save(block);
-    return block;
 }
 
 void DraggableObject::OnLoad(const SavedBlock& block) {

@@ -40,7 +40,7 @@ public:
     void OnTriggerExit(Collider& other) override;
     void OnContactEnter(const Contact& contact) override;
     void OnContactExit(Collider& other) override;
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

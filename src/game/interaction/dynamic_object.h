@@ -89,7 +89,7 @@ public:
     /// What lies in a drawer travels with it.
     void OnContactEnter(const Contact& contact) override;
     void OnContactExit(Collider& other) override;
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:
@@ -129,7 +129,8 @@ private:
     int SlideAxis() const { return moveWithX ? 0 : 2; }
     int LeverAxis() const { return reverseMove ? 0 : 1; }
 
-    Json SaveLockable(const char* poseKey, Json pose) const;
+    template <class Pose>
+    void SaveLockable(Json& block, const char* poseKey, Pose pose) const;
     void LoadLock(const SavedBlock& block);
     void LoadDrawer(const SavedBlock& block);
     void LoadDoor(const SavedBlock& block);

@@ -63,11 +63,10 @@ Routine DynamicObjectPlank::TurnAside() {
     }
 }
 
-Json DynamicObjectPlank::OnSave() {
-    Json block = Json::Object({{"isEnabled", IsEnabled()}});
+void DynamicObjectPlank::OnSave(Json& block) {
+    block.Set("isEnabled", IsEnabled());
     SavePose(Object(), block);
     BodyFlags::Of(objRigidbody).Save(block);
-    return block;
 }
 
 void DynamicObjectPlank::OnLoad(const SavedBlock& block) {

@@ -15,7 +15,7 @@ public:
 
     void UseObject();
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

@@ -1,35 +1,35 @@
 #include "game/interaction/dynamic_object.h"
 #include "game/save/saved_block.h"
 
-Json DynamicObject::OnSave() {
+void DynamicObject::OnSave(Json& block) {
     switch (dynamicType) {
-        case Type_Dynamic::Door: return SaveLockable("door_angle", Object().EulerAngles().y);
-        case Type_Dynamic::Drawer: return SaveLockable("position", Vec2(Position().x, Position().z));
+        case Type_Dynamic::Door: return SaveLockable(block, "door_angle", Object().EulerAngles().y);
+        case Type_Dynamic::Drawer: return SaveLockable(block, "position", Vec2(Position().x, Position().z));
         case Type_Dynamic::Lever:
-            return Json::Object({{"use_type", static_cast<int>(useType)},
-                                 {"lever_angle", Object().LocalEulerAngles()[LeverAxis()]},
-                                 {"is_up", isUp},
-                                 {"is_holding", isHolding},
-                                 {"hold", Hold},
-                                 {"invokeUp", invokeUp},
-                                 {"isInvoked", isInvoked}});
-        case Type_Dynamic::Valve: return Json::Object({{"rotate_value", rotateValue}});
-        case Type_Dynamic::MovableInteract: return Json::Object({{"is_invoked", isInvoked}});
-        case Type_Dynamic::RotateInteract: break;
+            block.Set("use_type", static_cast<int>(useType));
+            block.Set("lever_angle", Object().LocalEulerAngles()[LeverAxis()]);
+            block.Set("is_up", isUp);
+            block.Set("is_holding", isHolding);
+            block.Set("hold", Hold);
+            block.Set("invokeUp", invokeUp);
+            block.Set("isInvoked", isInvoked);
+            return;
+        case Type_Dynamic::Valve: block.Set("rotate_value", rotateValue); return;
+        case Type_Dynamic::MovableInteract: block.Set("is_invoked", isInvoked); return;
+        case Type_Dynamic::RotateInteract: return;
     }
-    return Json::Object();
 }
 
 /// A key that has left the world or the inventory must not be lost with the save: one that is being turned counts as
 /// turned, and one that is only in hand is written down.
-Json DynamicObject::SaveLockable(const char* poseKey, Json pose) const {
+template <class Pose>
+void DynamicObject::SaveLockable(Json& block, const char* poseKey, Pose pose) const {
     const bool locked = isLocked && !onceUnlock;
-    Json block = Json::Object({{"use_type", static_cast<int>(useType)},
-                               {poseKey, std::move(pose)},
-                               {"is_opened", isOpened},
-                               {"is_locked", locked}});
+    block.Set("use_type", static_cast<int>(useType));
+    block.Set(poseKey, pose);
+    block.Set("is_opened", isOpened);
+    block.Set("is_locked", locked);
     if (locked && hasKey) block.Set("has_key", true);
-    return block;
 }
 
 void DynamicObject::OnLoad(const SavedBlock& block) {

@@ -20,8 +20,9 @@ void ExamineObjectAnimation::PlayAnimation() {
     isPlayed = !isPlayed;
 }
 
-Json ExamineObjectAnimation::OnSave() {
-    return Json::Object({{"isPlayed", isPlayed}, {"rotation", Object().EulerAngles()}});
+void ExamineObjectAnimation::OnSave(Json& block) {
+    block.Set("isPlayed", isPlayed);
+    block.Set("rotation", Object().EulerAngles());
 }
 
 void ExamineObjectAnimation::OnLoad(const SavedBlock& block) {

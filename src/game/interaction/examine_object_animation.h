@@ -20,6 +20,6 @@ public:
     void PlayAnimation();
     void EnableScript(bool state) { isEnabled = state; }
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 };

@@ -76,9 +76,9 @@ bool InteractWithItem::CheckRoom() const {
     return false;
 }
 
-Json InteractWithItem::OnSave() {
+void InteractWithItem::OnSave(Json& block) {
     // Until the exchange is made, a saved game must still offer it.
-    return Json::Object({{"isInteracted", isInteracted && !animation.IsRunning()}});
+    block.Set("isInteracted", isInteracted && !animation.IsRunning());
 }
 
 void InteractWithItem::OnLoad(const SavedBlock& block) {

@@ -32,7 +32,7 @@ public:
     /// Makes the exchange. When what it gives would find no room, nothing is taken either.
     void OnInventory();
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

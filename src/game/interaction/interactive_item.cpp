@@ -203,20 +203,23 @@ void InteractiveItem::ShowHideColliders() {
     }
 }
 
-Json InteractiveItem::OnSave() {
+void InteractiveItem::OnSave(Json& block) {
     const Ref<MeshView> view = Object().FindInChildren<MeshView>(Inactive::Include);
-    if (!view) return {};
+    if (!view) {
+        block = Json();
+        return;
+    }
     const bool present = disableType == DisableType::DisableObject
                              ? Object().IsActiveSelf()
                              : disableType != DisableType::DisableRenderer || view->IsEnabled();
-    return Json::Object({{"position", Position()},
-                         {"rotation", Object().EulerAngles()},
-                         {"inv_id", inventoryID},
-                         {"inv_amount", pickupAmount},
-                         {"weapon_id", weaponID},
-                         {"examined", isExamined},
-                         {"customData", ToJson(customData)},
-                         {"stateDisable", present}});
+    block.Set("position", Position());
+    block.Set("rotation", Object().EulerAngles());
+    block.Set("inv_id", inventoryID);
+    block.Set("inv_amount", pickupAmount);
+    block.Set("weapon_id", weaponID);
+    block.Set("examined", isExamined);
+    WriteJson(customData, block.Set("customData", Json()));
+    block.Set("stateDisable", present);
 }
 
 void InteractiveItem::OnLoad(const SavedBlock& block) {

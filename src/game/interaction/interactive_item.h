@@ -73,7 +73,7 @@ public:
     void KeepPath();
 
     void OnContactEnter(const Contact& contact) override;
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

@@ -64,8 +64,9 @@ void TriggerHint::Show() {
     if (soundEffects) soundEffects->PlayOneShot(HintSound);
 }
 
-Json TriggerHint::OnSave() {
-    return Json::Object({{"enabled", IsEnabled()}, {"isShown", isShown}});
+void TriggerHint::OnSave(Json& block) {
+    block.Set("enabled", IsEnabled());
+    block.Set("isShown", isShown);
 }
 
 void TriggerHint::OnLoad(const SavedBlock& block) {

@@ -47,7 +47,7 @@ std::string UIObjectInfo::CheckOnNullAndUseLocalizationText(const std::string& t
 
 void UIObjectInfo::OnFrame() {
     if (!field || !Script) return;
-    const Json value = field->get(Script->Self());
+    const Json value = field->Get(Script->Self());
     const Result<bool> flag =
         value.AsBool() ? *value.AsBool() : Parser::Convert<bool>(value.AsText().value_or(value.Print()));
     if (!flag) return LogError("{}", flag.Reason());

@@ -14,15 +14,17 @@ ContainerItemData* FindStack(ContainerContents& contents, int itemID) {
     return found == contents.end() ? nullptr : &*found;
 }
 
-Json SaveContents(const ContainerContents& contents) {
-    Json block = Json::Object();
-    std::map<int, int> stacksOfItem;
-    for (const auto& [item, amount, customData] : contents) {
-        const int ordinal = ++stacksOfItem[item.ID];
-        block.Set(ordinal == 1 ? std::to_string(item.ID) : fmt::format("{}_{}", item.ID, ordinal),
-                  Json::Object({{"item_amount", amount}, {"item_custom", ToJson(customData)}}));
+void SaveContents(const ContainerContents& contents, Json& block) {
+    block = Json::Object();
+    for (auto stack = contents.begin(); stack != contents.end(); ++stack) {
+        const auto& [item, amount, customData] = *stack;
+        const auto sameItem = [&item](const ContainerItemData& each) { return each.item.ID == item.ID; };
+        const auto ordinal = std::count_if(contents.begin(), stack, sameItem) + 1;
+        Json& entry =
+            block.Set(ordinal == 1 ? std::to_string(item.ID) : fmt::format("{}_{}", item.ID, ordinal), Json::Object());
+        entry.Set("item_amount", amount);
+        WriteJson(customData, entry.Set("item_custom", Json()));
     }
-    return block;
 }
 
 ContainerContents LoadContents(const SavedBlock& block, const Inventory& inventory) {

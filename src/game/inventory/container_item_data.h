@@ -22,8 +22,8 @@ using ContainerContents = std::vector<ContainerItemData>;
 /// The first stack of that item, or null.
 ContainerItemData* FindStack(ContainerContents& contents, int itemID);
 
-/// An object keyed by item id. Further stacks of one item have "_2", "_3" and so on after the id.
-Json SaveContents(const ContainerContents& contents);
+/// Writes an object keyed by item id over `block`. Further stacks of one item have "_2", "_3" and so on after the id.
+void SaveContents(const ContainerContents& contents, Json& block);
 /// Logs and leaves out the stacks that make no sense.
 ContainerContents LoadContents(const SavedBlock& block, const Inventory& inventory);
 

@@ -196,9 +196,14 @@ public:
     Ref<ContainerItem> SelectedContainerItem() const;
     void DeselectContainerItem();
 
-    Json GetFixedContainerData() const { return SaveContents(FixedContainerData); }
+    Json GetFixedContainerData() const {
+        Json block;
+        SaveContents(FixedContainerData, block);
+        return block;
+    }
     /// The "inventoryData" of a saved game.
-    Json SaveState() const;
+    /// Over what `block` held, in its room.
+    void SaveState(Json& block) const;
     /// After the start hooks. `replace` is for a game saved in this level, which already has the level's starting item.
     void RestoreState(const SavedBlock& block, bool replace = true);
 

@@ -13,7 +13,7 @@ namespace {
 std::optional<bool> ReadCanReload(const SceneObject& object) {
     for (const auto& component : object.Components()) {
         if (const Member* field = component->GetType().FindValue("CanReload")) {
-            return field->get(component->Self()).AsBool();
+            return field->Get(component->Self()).AsBool();
         }
     }
     return std::nullopt;

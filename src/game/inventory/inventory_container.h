@@ -34,7 +34,7 @@ public:
     bool IsSelecting() const { return static_cast<bool>(GetSelectedItem()); }
 
     /// An emptied container writes an empty block, so that it stays empty.
-    Json OnSave() override { return SaveContents(ContainterItemsData); }
+    void OnSave(Json& block) override { SaveContents(ContainterItemsData, block); }
     void OnLoad(const SavedBlock& block) override;
 
 private:

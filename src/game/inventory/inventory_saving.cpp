@@ -14,30 +14,37 @@ std::string SlotKey(int slotID) {
     return fmt::format("inv_slot_{}", slotID);
 }
 
-Json SaveStack(const InventoryItemData& stack) {
-    return Json::Object({{"slotID", stack.slotID},
-                         {"itemID", stack.item.ID},
-                         {"itemAmount", stack.itemAmount},
-                         {"itemData", ToJson(stack.customData)}});
+void SaveStack(const InventoryItemData& stack, Json& block) {
+    block = Json::Object();
+    block.Set("slotID", stack.slotID);
+    block.Set("itemID", stack.item.ID);
+    block.Set("itemAmount", stack.itemAmount);
+    WriteJson(stack.customData, block.Set("itemData", Json()));
 }
 
 }  // namespace
 
-Json Inventory::SaveState() const {
-    Json slots = Json::Object();
+void Inventory::SaveState(Json& block) const {
+    block = Json::Object();
+    block.Set("inv_slots_count", Slots.size());
+    Json& slots = block.Set("slotsData", Json::Object());
     for (const Ref<InventorySlot> slot : Slots) {
-        slots.Set(SlotKey(slot->slotID), slot->itemData ? SaveStack(*slot->itemData) : Json(emptySlot));
+        Json& entry = slots.Set(SlotKey(slot->slotID), Json());
+        if (slot->itemData) {
+            SaveStack(*slot->itemData, entry);
+        } else {
+            entry = emptySlot;
+        }
     }
-    Json shortcuts;
-    for (const auto& [item, slot, control] : Shortcuts) {
-        shortcuts.Set(fmt::format("{}{}", shortcutPrefix, slot),
-                      Json::Object({{"itemID", item.ID}, {"shortcutKey", control}}));
+    if (!Shortcuts.empty()) {
+        Json& shortcuts = block.Set("shortcutsData", Json::Object());
+        for (const auto& [item, slot, control] : Shortcuts) {
+            Json& shortcut = shortcuts.Set(fmt::format("{}{}", shortcutPrefix, slot), Json::Object());
+            shortcut.Set("itemID", item.ID);
+            shortcut.Set("shortcutKey", control);
+        }
     }
-
-    Json block = Json::Object({{"inv_slots_count", Slots.size()}, {"slotsData", std::move(slots)}});
-    if (!Shortcuts.empty()) block.Set("shortcutsData", std::move(shortcuts));
-    if (!FixedContainerData.empty()) block.Set("fixedContainerData", GetFixedContainerData());
-    return block;
+    if (!FixedContainerData.empty()) SaveContents(FixedContainerData, block.Set("fixedContainerData", Json()));
 }
 
 void Inventory::RestoreState(const SavedBlock& block, bool replace) {

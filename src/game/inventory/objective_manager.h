@@ -69,7 +69,8 @@ public:
     void UpdateLocalization();
 
     /// The "objectivesData" of a saved game.
-    Json SaveState() const;
+    /// Over what `block` held, in its room.
+    void SaveState(Json& block) const;
     /// After the start hooks.
     void RestoreState(const SavedBlock& block);
 

@@ -5,20 +5,21 @@
 namespace {
 
 void WriteProgress(Json& list, const ObjectiveModel& model) {
-    list.Set(std::to_string(model.identifier),
-             Json::Object({{"completion", model.completion}, {"isCompleted", model.isCompleted}}));
+    Json& progress = list.Set(std::to_string(model.identifier), Json::Object());
+    progress.Set("completion", model.completion);
+    progress.Set("isCompleted", model.isCompleted);
 }
 
 }  // namespace
 
-Json ObjectiveManager::SaveState() const {
-    Json active = Json::Object();
+void ObjectiveManager::SaveState(Json& block) const {
+    block = Json::Object();
+    Json& active = block.Set("activeObjectives", Json::Object());
     for (const ObjectiveModel* model : activeObjectives) WriteProgress(active, *model);
-    Json touched = Json::Object();
+    Json& touched = block.Set("touchedObjectives", Json::Object());
     for (const ObjectiveModel& model : objectives) {
         if (model.isTouched) WriteProgress(touched, model);
     }
-    return Json::Object({{"activeObjectives", std::move(active)}, {"touchedObjectives", std::move(touched)}});
 }
 
 void ObjectiveManager::RestoreState(const SavedBlock& block) {

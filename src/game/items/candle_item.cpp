@@ -165,8 +165,8 @@ void CandleItem::OnSetValue(const std::string& value) {
         SetCandleLength(Lerp(minScale, maxScale, *percent / 100));
 }
 
-Json CandleItem::OnSave() {
-    return Json::Object({{"candleScale", CandleLength()}});
+void CandleItem::OnSave(Json& block) {
+    block.Set("candleScale", CandleLength());
 }
 
 void CandleItem::OnLoad(const SavedBlock& block) {

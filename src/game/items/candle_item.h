@@ -49,7 +49,7 @@ public:
     /// Stops the player from blowing it out by the "HideItem" action.
     void OnItemBlock(bool blocked) { IsBlocked = blocked; }
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

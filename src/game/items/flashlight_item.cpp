@@ -158,10 +158,13 @@ void FlashlightItem::Event_Scare() {
     scare = true;
 }
 
-Json FlashlightItem::OnSave() {
-    if (InfiniteBattery) return {};
+void FlashlightItem::OnSave(Json& block) {
+    if (InfiniteBattery) {
+        block = Json();
+        return;
+    }
     // The battery that is going in has already left the inventory.
-    return Json::Object({{"batteryPercentage", isReloading ? defaultLightPercentagle : batteryPercentage}});
+    block.Set("batteryPercentage", isReloading ? defaultLightPercentagle : batteryPercentage);
 }
 
 void FlashlightItem::OnLoad(const SavedBlock& block) {

@@ -41,7 +41,7 @@ public:
     void Event_FlashlightOn();
     void Event_Scare();
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

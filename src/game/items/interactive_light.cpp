@@ -101,8 +101,10 @@ void InteractiveLight::Shine(bool on) {
     if (lightObj) lightObj->SetEnabled(on);
 }
 
-Json InteractiveLight::OnSave() {
-    return Json::Object({{"isPoweredOn", isPoweredOn}, {"defaultPower", defaultPower}, {"lightType", lightType}});
+void InteractiveLight::OnSave(Json& block) {
+    block.Set("isPoweredOn", isPoweredOn);
+    block.Set("defaultPower", defaultPower);
+    block.Set("lightType", lightType);
 }
 
 void InteractiveLight::OnLoad(const SavedBlock& block) {

@@ -34,7 +34,7 @@ public:
     /// Ends a light's animation for good.
     void ToNormalType(bool lightEnb);
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

@@ -196,15 +196,17 @@ void LanternItem::PlaySound(const Asset<AudioClip>& clip, float volume) const {
     if (const Ref<SoundSource> source = LanternGO->Find<SoundSource>()) source->PlayOneShot(clip, volume);
 }
 
-Json LanternItem::OnSave() {
-    const auto block = [this](float oil, float intensity) {
-        return Json::Object({{"lightPercentage", oil}, {"lightIntensity", intensity}, {"flameAlpha", FlameTint.a}});
+void LanternItem::OnSave(Json& block) {
+    const auto write = [this, &block](float oil, float intensity) {
+        block.Set("lightPercentage", oil);
+        block.Set("lightIntensity", intensity);
+        block.Set("flameAlpha", FlameTint.a);
     };
     // The oil that is going in has already left the inventory.
-    if (refill.IsRunning()) return block(defaultOilPercentagle, fullIntnesity);
+    if (refill.IsRunning()) return write(defaultOilPercentagle, fullIntnesity);
     // A step down only eases the light for a moment, and what is loaded is where the next step starts from.
     const float now = step.IsRunning() ? StepLevel() : LanternLight->intensity;
-    return block(oilPercentage, IsSteady() ? now : oldIntensity);
+    write(oilPercentage, IsSteady() ? now : oldIntensity);
 }
 
 void LanternItem::OnLoad(const SavedBlock& block) {

@@ -179,9 +179,10 @@ void MeleeController::Perform(const std::string& clip, const Asset<AudioClip>& s
     if (audioSource) audioSource->PlayOneShot(sound, volume);
 }
 
-Json MeleeController::OnSave() {
-    const Json damage = Json::Object({{"x", RoundToInt(AttackDamage.x)}, {"y", RoundToInt(AttackDamage.y)}});
-    return Json::Object({{"attack_damage", damage}});
+void MeleeController::OnSave(Json& block) {
+    Json& damage = block.Set("attack_damage", Json::Object());
+    damage.Set("x", RoundToInt(AttackDamage.x));
+    damage.Set("y", RoundToInt(AttackDamage.y));
 }
 
 void MeleeController::OnLoad(const SavedBlock& block) {

@@ -52,7 +52,7 @@ public:
 
     void ShowMobileFire(bool show);
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

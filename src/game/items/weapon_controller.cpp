@@ -260,8 +260,10 @@ void WeaponController::PlaySound(const Asset<AudioClip>& clip, float volume) {
     aSource->Play();
 }
 
-Json WeaponController::OnSave() {
-    return Json::Object({{"bulletsInMag", bulletsInMag}, {"uiShown", uiShown}, {"weapon_damage", weaponDamage}});
+void WeaponController::OnSave(Json& block) {
+    block.Set("bulletsInMag", bulletsInMag);
+    block.Set("uiShown", uiShown);
+    block.Set("weapon_damage", weaponDamage);
 }
 
 void WeaponController::OnLoad(const SavedBlock& block) {

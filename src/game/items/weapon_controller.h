@@ -88,7 +88,7 @@ public:
     /// The weapon shows its on-screen buttons by itself, so there is nothing to do.
     void ShowZoomFire(bool) {}
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
     void OnStateEnter(const StateInfo& state, const std::string& name) override;
 

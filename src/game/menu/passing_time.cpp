@@ -32,8 +32,8 @@ void PassingTime::LoadResultOnLeaderboard() {
     MyServices->LoadResultOnLeaderboard(TimePlayed());
 }
 
-Json PassingTime::OnSave() {
-    return Json::Object({{timeKey, TimePlayed()}});
+void PassingTime::OnSave(Json& block) {
+    block.Set(timeKey, TimePlayed());
 }
 
 void PassingTime::OnLoad(const SavedBlock& block) {

@@ -17,7 +17,7 @@ public:
     float TimePlayed() const { return PassageTime + GameTime() - StartTime; }
     void LoadResultOnLeaderboard();
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

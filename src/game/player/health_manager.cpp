@@ -170,8 +170,8 @@ void HealthManager::ChangeMaxHealth(int count) {
     Health = maximumHealth = static_cast<float>(count);
 }
 
-Json HealthManager::OnSave() {
-    return Json::Object({{"maximum_health", maximumHealth}});
+void HealthManager::OnSave(Json& block) {
+    block.Set("maximum_health", maximumHealth);
 }
 
 void HealthManager::OnLoad(const SavedBlock& block) {

@@ -47,7 +47,7 @@ public:
     /// A wave over game time.
     float Seno(float rate, float amp, float offset) const { return std::cos((GameTime() + offset) * rate) * amp; }
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

@@ -189,8 +189,9 @@ void PlayerController::Bob(const std::string& arms, const std::string& camera) {
     cameraAnimations->CrossFade(camera);
 }
 
-Json PlayerController::OnSave() {
-    return Json::Object({{"walk_speed", walkSpeed}, {"run_speed", runSpeed}});
+void PlayerController::OnSave(Json& block) {
+    block.Set("walk_speed", walkSpeed);
+    block.Set("run_speed", runSpeed);
 }
 
 void PlayerController::OnLoad(const SavedBlock& block) {

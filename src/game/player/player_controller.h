@@ -136,7 +136,7 @@ public:
     /// Turns the view and the arms by these Euler angles, from which they return by themselves. The caller starts it.
     Routine ApplyKickback(Vec3 offset, float time);
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
     void OnCapsuleHit(const CapsuleHit& hit) override;
 

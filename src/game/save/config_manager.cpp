@@ -62,7 +62,7 @@ void ConfigManager::ReadFromConfig(std::string_view text) {
 
 void ConfigManager::UpdateDictionary(std::string_view section, std::string_view key, std::string_view value) {
     engine::Json* entries = ConfigDictionary.Find(section);
-    (entries ? *entries : ConfigDictionary.Set(section, {})).Set(key, value);
+    (entries ? *entries : ConfigDictionary.Set(section, engine::Json::Object())).Set(key, value);
 }
 
 std::optional<std::string> ConfigManager::Deserialize(std::string_view section, std::string_view key) {

@@ -1,17 +1,33 @@
 #include "game/save/save_files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/scene/pool_work.h"
 #include "game/storage/json_manager.h"
 
 namespace {
 
+constexpr std::string_view saveExtension = ".sav";
+
+/// Calls `visit` with the name of each save file in the folder, if there is one. It reads the folder itself rather
+/// than through paths, so as to take no memory, since each save counts them to choose its name.
+void ForEachSaveFile(const Path& folder, const auto& visit) {
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        // As a path's extension has it, a name that is only the extension has none.
+        if (name.size() > saveExtension.size() && name.ends_with(saveExtension)) visit(name);
+    }
+    closedir(listing);
+}
+
 Result<std::vector<std::string>> SaveFileNames(const Path& folder) {
     std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->path().extension() == ".sav") names.push_back(entry->path().filename());
-    }
+    ForEachSaveFile(folder, [&names](std::string_view name) { names.emplace_back(name); });
     return names;
 }
 
@@ -32,16 +48,26 @@ bool SaveExists(const Path& folder, std::string_view name) {
 }
 
 bool DeleteSave(const Path& folder, std::string_view name) {
-    const Result<> removed = SaveExists(folder, name) ? RemoveFile(folder / name) : Result<>{};
+    return !IsPlainFileName(name) || DeleteSave(folder / name);
+}
+
+bool DeleteSave(const Path& file) {
+    const Result<> removed = FileExists(file) ? RemoveFile(file) : Result<>{};
     if (!removed) LogError("[SaveGameHandler] {}", removed.Reason());
     return static_cast<bool>(removed);
 }
 
 std::string NextSaveName(const Path& folder) {
-    const std::vector<std::string> taken = *SaveFileNames(folder);
-    for (size_t number = taken.size();; ++number) {
+    size_t count = 0;
+    ForEachSaveFile(folder, [&count](std::string_view) { ++count; });
+    // Looked up within the folder, so that no path is built; anything of that name counts as taken, as in a listing.
+    const int listing = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (size_t number = count;; ++number) {
         std::string name = fmt::format("Save{}.sav", number);
-        if (std::ranges::count(taken, name) == 0) return name;
+        struct stat entry {};
+        if (listing >= 0 && fstatat(listing, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0) continue;
+        if (listing >= 0) close(listing);
+        return name;
     }
 }
 

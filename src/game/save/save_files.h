@@ -22,6 +22,7 @@ std::string CarryOverFolder();
 bool SaveExists(const Path& folder, std::string_view name);
 /// A failure is logged.
 bool DeleteSave(const Path& folder, std::string_view name);
+bool DeleteSave(const Path& file);
 
 /// "SaveN.sav", with the first N from the count of save files upward that no file has.
 std::string NextSaveName(const Path& folder);

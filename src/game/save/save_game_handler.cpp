@@ -49,6 +49,8 @@ void SaveGameHandler::Describe(Type<SaveGameHandler>& type) {
 
 void SaveGameHandler::OnCreate() {
     jsonManager = std::make_unique<Vantor::Json::JsonManager>(*SaveLoadSettings, true);
+    carryOverFolder = CarryOverFolder();
+    carryOverFile = carryOverFolder / carryOverName;
     inventory = Find<Inventory>();
     objectives = Find<ObjectiveManager>();
     player = PlayerController::Instance()->Object();
@@ -91,6 +93,12 @@ std::string SaveGameHandler::HeldItemKey(const SceneObject& item) {
     return "switcher_item_" + ReplaceAll(ToLower(item.name), " ", "_");
 }
 
+const std::string& SaveGameHandler::KeptHeldItemKey(const SceneObject& item) const {
+    const auto kept = std::ranges::find(heldItemKeys, item.name, &HeldItemName::name);
+    if (kept != heldItemKeys.end()) return kept->key;
+    return heldItemKeys.emplace_back(item.name, HeldItemKey(item)).key;
+}
+
 void SaveGameHandler::Warn(std::string_view phrase) const {
     if (const Ref<Duskard_GameManager> gameManager = Find<Duskard_GameManager>()) {
         gameManager->WarningMessage(Translate(phrase, phrase));
@@ -98,7 +106,7 @@ void SaveGameHandler::Warn(std::string_view phrase) const {
 }
 
 void SaveGameHandler::DeleteNextSceneData() {
-    DeleteSave(CarryOverFolder(), carryOverName);
+    DeleteSave(carryOverFile);
 }
 
 Task<std::vector<SavedData>> SaveGameHandler::RetrieveSavedGames() {

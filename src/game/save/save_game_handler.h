@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/core/serialization_tool.h"
 #include "game/core/singleton.h"
 #include "game/save/save_files.h"
 #include "game/save/saveable_data_pair.h"
@@ -65,13 +66,17 @@ private:
     void Warn(std::string_view phrase) const;
 
     static std::string HeldItemKey(const SceneObject& item);
+    /// The same, made once for each name, since saving should take no memory.
+    const std::string& KeptHeldItemKey(const SceneObject& item) const;
 
     Outcome BeginSave(bool allData);
-    Json Collect(bool allData) const;
-    Json CollectPlayer(bool allData) const;
-    Json CollectHeldItems() const;
-    static Json InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime);
-    static Json InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries);
+    const Path& SaveFolder();
+    /// These write over what their block held, in its room.
+    void Collect(bool allData, Json& document) const;
+    void CollectPlayer(bool allData, Json& block) const;
+    void CollectHeldItems(Json& block) const;
+    static void InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime, Json& blocks);
+    static void InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries, Json& spawned);
     Routine SerializeSaveData(Json document, bool betweenScenes, RoutineHandle earlierWrite, Outcome outcome);
     void ReportFailedSave(std::string_view reason) const;
 
@@ -95,4 +100,16 @@ private:
     RoutineHandle restore;
     RoutineHandle latestWrite;
     bool carriedOver = false;  ///< This scene has written the carry-over file.
+    /// Built once, since saving should take no memory; the save folder again whenever the settings choose another.
+    Path saveFolder;
+    std::optional<SerializationPath> saveFolderChoice;
+    Path carryOverFolder;
+    Path carryOverFile;
+    struct HeldItemName {
+        std::string name;
+        std::string key;
+    };
+    mutable std::vector<HeldItemName> heldItemKeys;
+    /// The room of the last document written, which the next is written over; empty while a save has it.
+    Json keptDocument;
 };

@@ -30,11 +30,12 @@ Task<bool> SaveGameHandler::SaveNextSceneData(std::string scene) {
 }
 
 SaveGameHandler::Outcome SaveGameHandler::BeginSave(bool allData) {
-    Outcome outcome = std::make_shared<bool>(false);
-    Json document;
+    // From kept blocks, since saving should take no memory.
+    Outcome outcome = std::allocate_shared<bool>(Recycled<bool>{}, false);
+    Json document = std::move(keptDocument);
     if (const std::optional<std::string> lost = FindLostSaveable(); lost && !forceSaveLoad) {
         ReportFailedSave(fmt::format("the component of {} has been destroyed", *lost));
-    } else if (!World::Get().Guard(*this, [&] { document = Collect(allData); })) {
+    } else if (!World::Get().Guard(*this, [&] { Collect(allData, document); })) {
         ReportFailedSave("a component could not give its state");
     } else {
         latestWrite = Start(SerializeSaveData(std::move(document), !allData, latestWrite, outcome));
@@ -42,80 +43,83 @@ SaveGameHandler::Outcome SaveGameHandler::BeginSave(bool allData) {
     return outcome;
 }
 
-Json SaveGameHandler::Collect(bool allData) const {
-    Json document;
+void SaveGameHandler::Collect(bool allData, Json& document) const {
+    document = Json::Object();
     if (allData) {
         document.Set("scene", Scenes::Get().ActiveName());
-        document.Set("dateTime", fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(std::time(nullptr))));
+        char dateTime[std::size("YYYY-MM-DD HH:MM:SS")];
+        const std::tm now = fmt::localtime(std::time(nullptr));
+        document.Set("dateTime", std::string_view(dateTime, std::strftime(dateTime, sizeof dateTime, "%F %T", &now)));
     }
-    document.Set("playerData", CollectPlayer(allData));
-    document.Set("itemSwitcherData", CollectHeldItems());
-    document.Set("inventoryData", inventory->SaveState());
-    document.Set("objectivesData", objectives->SaveState());
-    if (!allData) return document;
+    CollectPlayer(allData, document.Set("playerData", Json::Object()));
+    CollectHeldItems(document.Set("itemSwitcherData", Json::Object()));
+    inventory->SaveState(document.Set("inventoryData", Json()));
+    objectives->SaveState(document.Set("objectivesData", Json()));
+    if (!allData) return;
 
-    if (!constantSaveables.empty()) document.Set("saveablesData", InitializeSaveables(constantSaveables, false));
-    Json spawned = InitializeRuntimeSaveables(runtimeSaveables);
-    if (!spawned.Members().empty()) document.Set("runtime_saveablesData", std::move(spawned));
-    return document;
+    if (!constantSaveables.empty()) {
+        InitializeSaveables(constantSaveables, false, document.Set("saveablesData", Json::Object()));
+    }
+    Json& spawned = document.Set("runtime_saveablesData", Json::Object());
+    InitializeRuntimeSaveables(runtimeSaveables, spawned);
+    if (spawned.Members().empty()) document.Erase("runtime_saveablesData");
 }
 
-Json SaveGameHandler::CollectPlayer(bool allData) const {
-    Json block;
+void SaveGameHandler::CollectPlayer(bool allData, Json& block) const {
     if (allData) {
         block.Set("playerPosition", player->Position());
         block.Set("cameraRotation", player->FindInChildren<MouseLook>(Inactive::Include)->GetRotation());
         block.Set("characterState", player->Find<PlayerController>()->characterState);
     }
     block.Set("playerHealth", player->Find<HealthManager>()->Health);
-    return block;
 }
 
-Json SaveGameHandler::CollectHeldItems() const {
-    Json block =
-        Json::Object({{"switcherActiveItem", switcher->currentItem}, {"switcherWeaponItem", switcher->weaponItem}});
+void SaveGameHandler::CollectHeldItems(Json& block) const {
+    block.Set("switcherActiveItem", switcher->currentItem);
+    block.Set("switcherWeaponItem", switcher->weaponItem);
     for (const Ref<SceneObject> item : switcher->ItemList) {
-        Json scripts;
+        const std::string& key = KeptHeldItemKey(*item);
+        Json& scripts = block.Set(key, Json());
         item->ForEach<ISaveableArmsItem>([&scripts](ISaveableArmsItem& script) {
-            scripts.Set(dynamic_cast<Component&>(script).GetType().name, script.OnSave());
+            script.OnSave(scripts.Set(dynamic_cast<Component&>(script).GetType().name, Json::Object()));
         });
-        if (!scripts.IsNull()) block.Set(HeldItemKey(*item), std::move(scripts));
+        if (scripts.IsNull()) block.Erase(key);
     }
-    return block;
 }
 
-Json SaveGameHandler::InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime) {
-    Json blocks = Json::Object();
+void SaveGameHandler::InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime, Json& blocks) {
     for (const SaveableDataPair& pair : pairs) {
-        Json block = pair.Instance ? pair.Save() : Json{};
-        if (block.IsNull()) continue;
-        if (runtime) block = Json::Object({{"block_type", pair.BlockType}, {"block_data", block}});
-        blocks.Set(pair.BlockKey, std::move(block));
+        if (!pair.Instance) continue;
+        Json& entry = blocks.Set(pair.BlockKey, Json::Object());
+        if (runtime) entry.Set("block_type", pair.BlockType);
+        Json& block = runtime ? entry.Set("block_data", Json()) : entry;
+        pair.Save(block);
+        if (block.IsNull()) blocks.Erase(pair.BlockKey);
     }
-    return blocks;
 }
 
-Json SaveGameHandler::InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries) {
-    Json spawned = Json::Object();
+void SaveGameHandler::InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries, Json& spawned) {
     for (const RuntimeSaveable& entry : entries) {
         const bool whole = std::ranges::count(entry.Data, Ref<Component>{}, &SaveableDataPair::Instance) == 0;
-        if (whole && !entry.PrefabPath.empty()) spawned.Set(entry.PrefabPath, InitializeSaveables(entry.Data, true));
+        if (whole && !entry.PrefabPath.empty()) {
+            InitializeSaveables(entry.Data, true, spawned.Set(entry.PrefabPath, Json::Object()));
+        }
     }
-    return spawned;
 }
 
 Routine SaveGameHandler::SerializeSaveData(Json document, bool betweenScenes, RoutineHandle earlierWrite,
                                            Outcome outcome) {
     co_await earlierWrite;
-    const Path folder = betweenScenes ? CarryOverFolder() : SaveLoadSettings->GetSerializationPath();
+    const Path& folder = betweenScenes ? carryOverFolder : SaveFolder();
     const std::string name = betweenScenes ? std::string(carryOverName) : NextSaveName(folder);
 
     jsonManager->ClearArray();
     Result<> written;
-    // The document is this routine's own, so its blocks are moved rather than copied.
     for (const Json::Member& member : document.Members()) {
-        if (written) written = jsonManager->Add(member.key, std::move(*document.Find(member.key)));
+        if (written) written = jsonManager->Add(member.key, member.value);
     }
+    // The storage has its own copy, written over its last one; this one's room is for the next save to write over.
+    keptDocument = std::move(document);
     if (written) written = co_await jsonManager->SerializeJsonDataAsync(folder / name);
     if (!written) co_return ReportFailedSave(written.Reason());
 
@@ -129,6 +133,14 @@ Routine SaveGameHandler::SerializeSaveData(Json document, bool betweenScenes, Ro
         if (!carriedOver) DeleteNextSceneData();
     }
     if (const Ref<Duskard_GameManager> gameManager = Find<Duskard_GameManager>()) gameManager->ShowSaveNotification();
+}
+
+const Path& SaveGameHandler::SaveFolder() {
+    if (saveFolderChoice != SaveLoadSettings->SerializePath) {
+        saveFolder = SaveLoadSettings->GetSerializationPath();
+        saveFolderChoice = SaveLoadSettings->SerializePath;
+    }
+    return saveFolder;
 }
 
 void SaveGameHandler::ReportFailedSave(std::string_view reason) const {

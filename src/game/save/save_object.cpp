@@ -21,8 +21,9 @@ void SaveObject::Describe(Type<SaveObject>& type) {
     type.Field("saveType", &SaveObject::saveType);
 }
 
-Json SaveObject::OnSave() {
-    Json block;
+void SaveObject::OnSave(Json& block) {
+    // Null unless something is set.
+    block = Json();
     if (SavesPose() || saveType == SaveType::RendererActive) block.Set("obj_enabled", IsShown(Object()));
     if (SavesPose() || saveType == SaveType::Position) block.Set("position", Position());
     if (SavesPose() || saveType == SaveType::Rotation) block.Set("angles", Object().EulerAngles());
@@ -30,7 +31,6 @@ Json SaveObject::OnSave() {
     if (saveType == SaveType::ObjectActive) block.Set("obj_enabled", Object().IsActiveSelf());
     if (saveType == SaveType::ColliderActive) block.Set("collider_enabled", Find<Collider>()->IsEnabled());
     if (saveType == SaveType::InteractButton) block.Set("interact_button", Find<UiButton>()->interactable);
-    return block;
 }
 
 void SaveObject::SaveBody(Json& block) const {

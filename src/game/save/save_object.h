@@ -21,7 +21,7 @@ public:
 
     static void Describe(Type<SaveObject>& type);
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
     /// Hides an object that was saved as hidden. A load never shows one again.

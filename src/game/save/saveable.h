@@ -7,8 +7,9 @@ class SavedBlock;
 /// A component that is one block of a saved game. For a mere flag, `Type::Saved` in its description is enough.
 class ISaveable {
 public:
-    /// An object, or null to write no block.
-    virtual engine::Json OnSave() = 0;
+    /// Writes the block into `block`, an empty object that keeps the room of the one written the time before, so that
+    /// members set in the same order take no memory. Making it null writes no block.
+    virtual void OnSave(engine::Json& block) = 0;
     /// After the start hooks.
     virtual void OnLoad(const SavedBlock& block) = 0;
 
@@ -19,7 +20,7 @@ protected:
 /// The same for a held item, whose block also travels to the next level.
 class ISaveableArmsItem {
 public:
-    virtual engine::Json OnSave() = 0;
+    virtual void OnSave(engine::Json& block) = 0;
     virtual void OnLoad(const SavedBlock& block) = 0;
 
 protected:

@@ -22,15 +22,14 @@ void SaveableDataPair::SetKey(std::array<uint64_t, 2> id) {
     BlockKey = fmt::format("{}_{:016x}{:016x}", Instance->GetType().name, id[0], id[1]);
 }
 
-Json SaveableDataPair::Save() const {
-    if (BlockType == DataBlockType::ISaveable) return dynamic_cast<ISaveable&>(*Instance).OnSave();
+void SaveableDataPair::Save(Json& block) const {
+    block = Json::Object();
+    if (BlockType == DataBlockType::ISaveable) return dynamic_cast<ISaveable&>(*Instance).OnSave(block);
     if (FieldData.empty()) LogError("Empty Fields Data: {}", BlockKey);
-    Json fields = Json::Object();
     for (const std::string& name : FieldData) {
         const Member& field = *Instance->GetType().FindValue(name);
-        fields.Set(field.savedKey, field.save(Instance->Self()));
+        field.save(Instance->Self(), block.Set(field.savedKey, Json()));
     }
-    return fields;
 }
 
 void SaveableDataPair::Load(const SavedBlock& block) const {

@@ -24,7 +24,7 @@ struct SaveableDataPair {
     /// The component's type name, "_" and these 128 bits in hexadecimal.
     void SetKey(std::array<uint64_t, 2> id);
 
-    /// Null when there is nothing to write.
-    Json Save() const;
+    /// Writes the block over what `block` held, in its room; null when there is nothing to write.
+    void Save(Json& block) const;
     void Load(const SavedBlock& block) const;
 };

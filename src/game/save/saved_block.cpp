@@ -38,8 +38,9 @@ std::optional<Vec3> SavedBlock::GetPosition(std::string_view key) const {
 void SavedBlock::ReadField(Described& owner, const Member& field) const {
     Check(field.savedKey, [&](const Source& source) {
         // A flag or a number may also stand there as a text.
-        const std::optional<std::string_view> text =
-            field.save(owner.Self()).AsText() ? std::nullopt : source.Value().AsText();
+        Json saved;
+        field.save(owner.Self(), saved);
+        const std::optional<std::string_view> text = saved.AsText() ? std::nullopt : source.Value().AsText();
         if (!text) return field.set(owner.Self(), source);
         const Result<Json> parsed = Json::Parse(ToLower(*text));
         if (!parsed) source.Fail(parsed.Reason());

@@ -27,7 +27,7 @@ public:
 
     void ClearArray() { jsonManager->ClearArray(); }
     void KeepPending() { jsonManager->KeepPending(); }
-    Result<> Add(std::string_view parent, Document values) { return jsonManager->Add(parent, std::move(values)); }
+    Result<> Add(std::string_view parent, const Document& values) { return jsonManager->Add(parent, values); }
     const std::string& JsonOut() const { return jsonManager->JsonOut(); }
     std::string SerializedJsonOut() const { return jsonManager->SerializedJsonOut(); }
     Result<std::string> JString(const std::string& path) const { return jsonManager->JString(path); }

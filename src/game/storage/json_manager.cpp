@@ -21,9 +21,9 @@ JsonManager::JsonManager(const SerializationSettings& settings, bool debug)
     cipherKey = settings.EncryptionKey;
 }
 
-Result<> JsonManager::Add(std::string_view parent, Document values) {
+Result<> JsonManager::Add(std::string_view parent, const Document& values) {
     if (JObjectArray.Find(parent)) return Failure{fmt::format("the document already has \"{}\"", parent)};
-    JObjectArray.Set(parent, std::move(values));
+    JObjectArray.Set(parent, values);
     return {};
 }
 
@@ -75,7 +75,7 @@ Result<> JsonManager::WriteByName(std::string_view filename, std::string_view no
 Task<Result<>> JsonManager::SerializeJsonDataAsync(Path file) {
     KeepPending();
     const Result<> written = co_await OnPool(WriteText, file, jsonString, Key());
-    if (written && enableDebug) LogInfo("{}{}", serializedNotice, file.string());
+    if (written && enableDebug) LogInfo("{}{}", serializedNotice, file.native());
     co_return written;
 }
 

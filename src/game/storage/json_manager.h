@@ -22,8 +22,9 @@ public:
     JsonManager(SerializationPath path, bool debug);
     JsonManager(const SerializationSettings& settings, bool debug);
 
-    /// Adds a top-level member to the pending document; fails when it is already there.
-    Result<> Add(std::string_view parent, Document values);
+    /// Adds a top-level member to the pending document, in the room of the document before; fails when it is already
+    /// there.
+    Result<> Add(std::string_view parent, const Document& values);
     /// Empties the pending document and the kept text.
     void ClearArray();
     /// Makes the pending document the kept text, without writing it.

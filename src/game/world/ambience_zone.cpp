@@ -51,8 +51,8 @@ void AmbienceZone::OnFrame() {
     fadedIn = source.volume == TargetVolume;
 }
 
-Json AmbienceZone::OnSave() {
-    return Json::Object({{"ZoneTriggered", triggerEnter}});
+void AmbienceZone::OnSave(Json& block) {
+    block.Set("ZoneTriggered", triggerEnter);
 }
 
 void AmbienceZone::OnLoad(const SavedBlock& block) {

@@ -14,7 +14,7 @@ public:
     static void Describe(Type<AmbienceZone>& type);
 
     void OnTriggerEnter(Collider& other) override;
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

@@ -47,8 +47,9 @@ void CCTV::TurnOnOff() {
     if (audioSource) PlaySwitchSound(*audioSource);
 }
 
-Json CCTV::OnSave() {
-    return Json::Object({{"isOn", isOn}, {"channel", channel}});
+void CCTV::OnSave(Json& block) {
+    block.Set("isOn", isOn);
+    block.Set("channel", channel);
 }
 
 void CCTV::OnLoad(const SavedBlock& block) {

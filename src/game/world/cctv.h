@@ -16,7 +16,7 @@ public:
     void ChangeChannel();
     void TurnOnOff();
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

@@ -57,8 +57,8 @@ void KeycardLock::Show(const std::string& text, Color color) const {
     resultText->color = color;
 }
 
-Json KeycardLock::OnSave() {
-    return Json::Object({{"granted", granted}});
+void KeycardLock::OnSave(Json& block) {
+    block.Set("granted", granted);
 }
 
 void KeycardLock::OnLoad(const SavedBlock& block) {

@@ -79,8 +79,8 @@ void Keypad::SetAccessGranted() {
     numberInsert.clear();
 }
 
-Json Keypad::OnSave() {
-    return Json::Object({{"accessGranted", m_accessGranted}});
+void Keypad::OnSave(Json& block) {
+    block.Set("accessGranted", m_accessGranted);
 }
 
 void Keypad::OnLoad(const SavedBlock& block) {

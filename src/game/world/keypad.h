@@ -32,7 +32,7 @@ public:
     void InsertCode(int number);
     void SetAccessGranted();
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

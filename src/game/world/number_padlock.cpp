@@ -73,8 +73,8 @@ Routine NumberPadlock::Unlock() {
     examineManager->CancelExamine();
 }
 
-Json NumberPadlock::OnSave() {
-    return Json::Object({{"isUnlocked", isUnlocked}});
+void NumberPadlock::OnSave(Json& block) {
+    block.Set("isUnlocked", isUnlocked);
 }
 
 void NumberPadlock::OnLoad(const SavedBlock& block) {

@@ -25,7 +25,7 @@ public:
 
     void InteractDigit(int digitIndex);
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

@@ -47,8 +47,8 @@ void Radio::ShowState() const {
     if (PowerLight) PowerLight->color = color;
 }
 
-Json Radio::OnSave() {
-    return Json::Object({{"isOn", isOn}});
+void Radio::OnSave(Json& block) {
+    block.Set("isOn", isOn);
 }
 
 void Radio::OnLoad(const SavedBlock& block) {

@@ -45,8 +45,8 @@ void Riddle1::CheckObjectsInRightPosition() {
     if (trigger) trigger->RunTrigger();
 }
 
-Json Riddle1::OnSave() {
-    return Json::Object({{"cutscene_active", CutsceneActive}});
+void Riddle1::OnSave(Json& block) {
+    block.Set("cutscene_active", CutsceneActive);
 }
 
 void Riddle1::OnLoad(const SavedBlock& block) {
@@ -88,8 +88,8 @@ void BudhaRiddle::AddItem() {
     if (++currentItemsCount == NeedItemsCount) CallEvent();
 }
 
-Json BudhaRiddle::OnSave() {
-    return Json::Object({{"currentItemsCount", currentItemsCount}});
+void BudhaRiddle::OnSave(Json& block) {
+    block.Set("currentItemsCount", currentItemsCount);
 }
 
 void BudhaRiddle::OnLoad(const SavedBlock& block) {

@@ -30,7 +30,7 @@ public:
 
     void CheckObjectsInRightPosition();
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:
@@ -73,6 +73,6 @@ public:
     void AddItem();
     void DoEvent() { CallEvent(); }
 
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 };

@@ -66,7 +66,7 @@ public:
 
     bool OnItemSelect(int ID, const CustomItemData& data) override;
     void OnPauseEvent(bool isPaused) override;
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

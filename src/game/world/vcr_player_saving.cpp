@@ -6,23 +6,25 @@
 #include "game/world/vcr_player.h"
 #include "game/world/vcr_tv.h"
 
-Json VCRPlayer::OnSave() {
-    return Json::Object({{"vhs_tape", tapeID},
-                         {"vhs_tape_itag", tapeCID},
-                         {"vhs_tape_desc", tapeDescription},
-                         {"vhs_tape_texpath", tapeTexPath},
-                         {"player_isOn", isOn},
-                         {"player_canEject", canEject},
-                         {"player_canInsert", canInsert},
-                         {"player_isEjecting", isEjecting},
-                         {"player_isRewinding", isRewinding},
-                         {"player_isTapeEnded", isTapeEnded},
-                         {"player_isStarted", isStarted},
-                         {"player_duration", duration},
-                         {"player_secdiff", duration - duration % secondsPerMinute},
-                         {"player_minutes", duration / secondsPerMinute},
-                         {"player_seconds", duration % secondsPerMinute},
-                         {"vcr_tv", Json::Object({{"tv_isOn", TV->isOn}, {"tv_lastframe", TV->CurrentFrame()}})}});
+void VCRPlayer::OnSave(Json& block) {
+    block.Set("vhs_tape", tapeID);
+    block.Set("vhs_tape_itag", tapeCID);
+    block.Set("vhs_tape_desc", tapeDescription);
+    block.Set("vhs_tape_texpath", tapeTexPath);
+    block.Set("player_isOn", isOn);
+    block.Set("player_canEject", canEject);
+    block.Set("player_canInsert", canInsert);
+    block.Set("player_isEjecting", isEjecting);
+    block.Set("player_isRewinding", isRewinding);
+    block.Set("player_isTapeEnded", isTapeEnded);
+    block.Set("player_isStarted", isStarted);
+    block.Set("player_duration", duration);
+    block.Set("player_secdiff", duration - duration % secondsPerMinute);
+    block.Set("player_minutes", duration / secondsPerMinute);
+    block.Set("player_seconds", duration % secondsPerMinute);
+    Json& tv = block.Set("vcr_tv", Json::Object());
+    tv.Set("tv_isOn", TV->isOn);
+    tv.Set("tv_lastframe", TV->CurrentFrame());
 }
 
 void VCRPlayer::OnLoad(const SavedBlock& block) {

@@ -215,20 +215,20 @@ void ZombieBehaviourAI::PlaySoundRandom(std::span<const Asset<AudioClip>> clips,
     PlaySound(clips[lastSound], volume);
 }
 
-Json ZombieBehaviourAI::OnSave() {
-    return Json::Object({{"position", Position()},
-                         {"rotation_y", Object().EulerAngles().y},
-                         {"sleep_behaviour", sleepBehaviour},
-                         {"agony_set", setAgonyTime},
-                         {"hunger_set", setHungerTime},
-                         {"scream", canScream},
-                         {"awake", isNPCAwake},
-                         {"idle", isIdle},
-                         {"npc_dead", isDead},
-                         {"scream_time", screamTime},
-                         {"agony_time", agonyTime},
-                         {"hunger_time", hungerTime},
-                         {"last_waypoint", lastWaypointPos}});
+void ZombieBehaviourAI::OnSave(Json& block) {
+    block.Set("position", Position());
+    block.Set("rotation_y", Object().EulerAngles().y);
+    block.Set("sleep_behaviour", sleepBehaviour);
+    block.Set("agony_set", setAgonyTime);
+    block.Set("hunger_set", setHungerTime);
+    block.Set("scream", canScream);
+    block.Set("awake", isNPCAwake);
+    block.Set("idle", isIdle);
+    block.Set("npc_dead", isDead);
+    block.Set("scream_time", screamTime);
+    block.Set("agony_time", agonyTime);
+    block.Set("hunger_time", hungerTime);
+    block.Set("last_waypoint", lastWaypointPos);
 }
 
 void ZombieBehaviourAI::OnLoad(const SavedBlock& block) {

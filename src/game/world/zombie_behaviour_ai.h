@@ -123,7 +123,7 @@ public:
     void SoundReaction(Vec3 pos, bool closeSound) override;
     void OnStateEnter(const StateInfo& state, const std::string& name) override;
     void OnRootMotion(const RootMotion& motion) override;
-    Json OnSave() override;
+    void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 
 private:

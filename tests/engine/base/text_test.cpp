@@ -94,5 +94,53 @@ TEST(Json, PrintsEveryKindAsSavedFilesHaveIt) {
     EXPECT_EQ(kept, R"({"a":[1,{"b":[]}],"c":{"x":0.0,"y":0.0}})");
 }
 
+/// Writes a save-like block as a component would, over whatever `block` held.
+void WriteBlock(Json& block, int members) {
+    block = Json::Object();
+    if (members > 0) block.Set("a note longer than a short text", "and a value longer than a short text");
+    if (members > 1) block.Set("position", Vec3{1, 2, 3});
+    if (members > 2) block.Set("list", Json::Array()).Append(Vec2{4, 5});
+    if (members > 3) block.Set("flag", true);
+}
+
+TEST(Json, WrittenOverKeepsItsRoomAndHoldsOnlyTheNewValue) {
+    Json document;
+    WriteBlock(document.Set("block", Json::Object()), 4);
+    const char* const roomOfText = document["block"]["a note longer than a short text"].AsText()->data();
+
+    // Fewer members, then more again, then a value of another kind in between: each time the same as one made afresh.
+    for (const int members : {1, 4, 0, 3, 2, 4}) {
+        Json& block = document.Set("block", Json::Object());
+        WriteBlock(block, members);
+        Json fresh;
+        WriteBlock(fresh, members);
+        EXPECT_EQ(block, fresh) << members;
+        EXPECT_EQ(block.Print(Json::Layout::Indented), fresh.Print(Json::Layout::Indented)) << members;
+        EXPECT_EQ(block.Members().size(), static_cast<size_t>(members));
+        if (members == 0) document.Set("block", 7).Set("now an object", Json::Array({1, 2}));
+    }
+    EXPECT_EQ(document["block"]["a note longer than a short text"].AsText()->data(), roomOfText);
+
+    Json copy = Json::Object({{"x", 1}, {"y", 2}, {"z", 3}});
+    copy = document;
+    EXPECT_EQ(copy, document);
+    copy.Erase("block");
+    EXPECT_EQ(copy, Json::Object());
+    copy.Set("b", 1);
+    copy.Set("a", 2);
+    copy.Erase("b");
+    copy.Set("c", 3);
+    EXPECT_EQ(copy.Print(), R"({"a":2,"c":3})");
+
+    Json items = Json::Array({1, 2, 3});
+    items = Json::Array();
+    items.Append("one");
+    EXPECT_EQ(items.Print(), R"(["one"])");
+    // A value may take over a part of itself.
+    Json nested = Json::Object({{"a", Json::Array({4, 5})}, {"b", 6}});
+    nested = std::move(*nested.Find("a"));
+    EXPECT_EQ(nested.Print(), "[4,5]");
+}
+
 }  // namespace
 }  // namespace engine

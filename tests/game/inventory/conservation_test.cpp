@@ -59,11 +59,11 @@ protected:
     void SaveAndRestore() {
         Duskard_GameManager::Instance()->ShowInventory(false);
         RunFrames();
-        const Json saved = inventory->SaveState();
+        const Json saved = Written(*inventory);
         inventory->FixedContainerData.clear();
         inventory->RestoreState(SavedBlock(saved, "test"));
         for (const Ref<InventoryContainer> container : containers) {
-            const Json block = container->OnSave();
+            const Json block = Written(*container);
             container->OnLoad(SavedBlock(block, "test"));
         }
     }

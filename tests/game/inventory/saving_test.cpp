@@ -8,13 +8,13 @@ using namespace ids;
 using InventorySaving = InventoryTest;
 
 TEST_F(InventorySaving, TheBlockKeepsItsLayoutAndComesBackWhole) {
-    EXPECT_EQ(inventory->SaveState().Members().size(), 2u) << "no shortcuts and no stash";
+    EXPECT_EQ(Written(*inventory).Members().size(), 2u) << "no shortcuts and no stash";
     inventory->ExpandSlots(4);
     inventory->AddItemToSlot(14, bandage, 3, Data("Tag", "old"), true);
     for (const char* tag : {"A", "B"})
         inventory->FixedContainerData.push_back({*inventory->GetItem(tape), 1, Data("Tag", tag)});
 
-    const Json saved = inventory->SaveState();
+    const Json saved = Written(*inventory);
     EXPECT_EQ(saved["slotsData"]["inv_slot_0"], Json("null"));
     EXPECT_EQ(saved["slotsData"]["inv_slot_14"].Print(), Parse(R"({"slotID": 14, "itemID": 1, "itemAmount": 3,
         "itemData": {"dataDictionary": {"Tag": "old"}, "canUse": true, "canCombine": true}})")
@@ -25,7 +25,7 @@ TEST_F(InventorySaving, TheBlockKeepsItsLayoutAndComesBackWhole) {
     Reenter();
     inventory->AddItem(bandage, 1);  // As a level's starting item is, before the restore.
     inventory->RestoreState(SavedBlock(saved, "test"));
-    EXPECT_EQ(inventory->SaveState().Print(), saved.Print());
+    EXPECT_EQ(Written(*inventory).Print(), saved.Print());
     EXPECT_EQ(inventory->FixedContainerData.size(), 2u);
 }
 
@@ -53,7 +53,7 @@ TEST_F(InventorySaving, AnEmptiedContainerStaysEmpty) {
     At<InventoryContainer>("Pickups/Chest").UseObject();
     while (!inventory->ContainterItemsCache.empty())
         inventory->TakeBackToInventory(inventory->ContainterItemsCache.front());
-    const Json saved = At<InventoryContainer>("Pickups/Chest").OnSave();
+    const Json saved = Written(At<InventoryContainer>("Pickups/Chest"));
     EXPECT_EQ(saved, Json::Object());
 
     Reenter();
@@ -69,7 +69,7 @@ TEST_F(InventorySaving, ObjectivesKeepTheirProgressAndStayCompleted) {
     manager->AddObjectives({keys, light}, 1);
     for (int i = 0; i < 3; ++i) manager->CompleteObjective(keys);
     manager->PreCompleteObjective(stash);
-    const Json saved = manager->SaveState();
+    const Json saved = Written(*manager);
     EXPECT_EQ(saved, Parse(R"({
         "activeObjectives": {"0": {"completion": 3, "isCompleted": true}, "1": {"completion": 0, "isCompleted": false}},
         "touchedObjectives": {"2": {"completion": 1, "isCompleted": true}}})"));
@@ -80,7 +80,7 @@ TEST_F(InventorySaving, ObjectivesKeepTheirProgressAndStayCompleted) {
     manager->AddObjectives({keys, light, stash, 99}, 1);
     manager->CompleteObjective(keys);
     RunFrames();
-    EXPECT_EQ(manager->SaveState(), saved);
+    EXPECT_EQ(Written(*manager), saved);
     EXPECT_EQ(manager->ObjectivesUI->ChildCount(), 1);
     EXPECT_EQ(std::ranges::count_if(manager->PushObjectivesUI->Children(), &SceneObject::IsActiveSelf), 0)
         << "no notice shows";

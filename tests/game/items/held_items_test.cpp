@@ -173,7 +173,7 @@ TEST_F(HeldItems, ASaveDuringARefillKeepsTheOil) {
     LanternItem& item = *FindInScene<LanternItem>();
     item.oilPercentage = 10;
     item.Reload();
-    EXPECT_EQ(item.OnSave()["lightPercentage"], Json(100.f));
+    EXPECT_EQ(Written(item)["lightPercentage"], Json(100.f));
 }
 
 /// Loading takes the saved light as the step that the next is counted down from, so a step caught halfway would
@@ -185,7 +185,7 @@ TEST_F(HeldItems, ALanternSavedWhileItStepsDownKeepsTheStepItIsGoingTo) {
     item.oilPercentage = 95.01f;
     RunSeconds(0.2f);
     ASSERT_LT(item.oilPercentage, 95);
-    EXPECT_EQ(item.OnSave()["lightIntensity"], Json(0.95f));
+    EXPECT_EQ(Written(item)["lightIntensity"], Json(0.95f));
 }
 
 TEST_F(HeldItems, ASecondBatteryIsRefusedWhileTheFirstGoesIn) {

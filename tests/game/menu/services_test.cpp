@@ -89,7 +89,7 @@ TEST_F(ServicesTest, SavesAndScoresIncludeTheTimePlayedSoFarButNoPauses) {
     RunSeconds(2.5f);
     SetTimeScale(0);
     RunSeconds(5);
-    EXPECT_NEAR(*time.OnSave()["passage_time"].AsNumber(), 102.5, 0.05);
+    EXPECT_NEAR(*Written(time)["passage_time"].AsNumber(), 102.5, 0.05);
     time.LoadResultOnLeaderboard();
     EXPECT_THAT(provider->Take(), ElementsAre("board 102"));
 }

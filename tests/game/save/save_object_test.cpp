@@ -64,7 +64,7 @@ TEST_F(SaveObjectTest, EachKindWritesItsOwnKeysAndTakesItsStateBack) {
         Body& body = *crate.Find<Body>();
         body.SetVelocity({1, 0, 0});
         Saver("Crate").saveType = kind;
-        const Json saved = Saver("Crate").OnSave();
+        const Json saved = Written(Saver("Crate"));
         EXPECT_THAT(KeysOf(saved), ElementsAreArray(keys));
 
         Disturb(crate);
@@ -84,7 +84,7 @@ TEST_F(SaveObjectTest, EachKindWritesItsOwnKeysAndTakesItsStateBack) {
     }
 
     Open();
-    const Json button = Saver("Ui/Button").OnSave();
+    const Json button = Written(Saver("Ui/Button"));
     EXPECT_THAT(KeysOf(button), ElementsAreArray({"interact_button"}));
     Disturb(At("Crate"));
     Saver("Ui/Button").OnLoad(SavedBlock(button, "test"));
@@ -99,7 +99,7 @@ TEST_F(SaveObjectTest, ALoadHidesWhatWasHiddenAndNeverShowsWhatIsHidden) {
         Collider& collider = *At("Crate").Find<Collider>();
 
         model.SetEnabled(false);
-        const Json hidden = saver.OnSave();
+        const Json hidden = Written(saver);
         EXPECT_EQ(hidden["obj_enabled"], false);
         model.SetEnabled(true);
         saver.OnLoad(SavedBlock(hidden, "test"));
@@ -107,7 +107,7 @@ TEST_F(SaveObjectTest, ALoadHidesWhatWasHiddenAndNeverShowsWhatIsHidden) {
 
         model.SetEnabled(true);
         collider.SetEnabled(true);
-        const Json shown = saver.OnSave();
+        const Json shown = Written(saver);
         model.SetEnabled(false);
         saver.OnLoad(SavedBlock(shown, "test"));
         EXPECT_FALSE(model.IsEnabled());

@@ -145,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(PlainAndEncrypted, RoundTripTest, testing::Values("", "
 TEST_F(SaveTest, SavesInQuickSuccessionEachGetAFreeNumber) {
     folder.Write(data / "Save2.sav", "{}");
     folder.Write(data / "Save0.sav", "{}");
+    // Counted, but not the name of save 3; and a name that is only the extension has none.
+    folder.Write(data / "Save03.sav", "{}");
+    folder.Write(data / ".sav", "{}");
     Enter("Sandbox");
     for (const float health : {60, 50}) {
         FindInScene<HealthManager>()->Health = health;
