@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 
+#include "engine/base/task_pool.h"
 #include "support/temporary_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static const TemporaryFolder folder;
+    static engine::TaskPool pool;
     const engine::Path file = folder.Write("preferences.json", {reinterpret_cast<const char*>(bytes), size});
     {
         engine::Preferences preferences(file);

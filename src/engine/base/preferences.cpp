@@ -1,8 +1,18 @@
 #include "engine/base/preferences.h"
 
 #include "engine/base/log.h"
+#include "engine/base/pool_job.h"
 
 namespace engine {
+namespace {
+
+Result<> Write(const std::string& file, const std::string& text) {
+    const Result<> written = ReplaceFile(file, text);
+    if (!written) LogError("[Preferences] {}", written.Reason());
+    return written;
+}
+
+}  // namespace
 
 Preferences::Preferences(Path file) : file(std::move(file)) {
     if (!FileExists(this->file)) return;
@@ -30,12 +40,16 @@ std::string Preferences::GetText(std::string_view key, std::string_view fallback
     return std::string(values[key].AsText().value_or(fallback));
 }
 
+Preferences::~Preferences() {
+    if (wrote) TaskPool::Get().WaitUntilIdle();
+}
+
 void Preferences::Set(std::string_view key, Json value) {
     if (values[key] == value) return;
     values.Set(key, std::move(value));
-    if (const Result<> written = ReplaceFile(file, values.Print(Json::Layout::Indented)); !written) {
-        LogError("[Preferences] {}", written.Reason());
-    }
+    values.PrintInto(text, Json::Layout::Indented);
+    PoolJob<Result<>, decltype(&Write), std::string, std::string>::Start(Write, file.native(), text).GiveBack();
+    wrote = true;
 }
 
 }  // namespace engine

@@ -44,11 +44,11 @@ struct Runtime::Modules {
 
     OneArena oneArena;  ///< Before any thread starts.
     Folders folders;
+    TaskPool pool;
     Preferences preferences{folders.data / "preferences.json"};
     Assets assets;
     Project project;
     TypeRegistry types;
-    TaskPool pool;
     Clock clock;
     Physics physics;
     Navigation navigation;

@@ -23,12 +23,18 @@ std::string FileOf(std::string_view scene) {
     return fmt::format("scenes/{}.json", scene);
 }
 
+Blueprints ReadBlueprints(const std::string& file) {
+    return ReadSceneFile(file);
+}
+
+using Reading = decltype(OnPool(ReadBlueprints, std::string()));
+
 }  // namespace
 
 struct Scenes::Request {
     std::string name;
     std::shared_ptr<SceneLoad> status = std::make_shared<SceneLoad>();
-    std::optional<PoolWork<Blueprints>> reading;  ///< Only for a load in the background.
+    std::optional<Reading> reading;  ///< Only for a load in the background.
     std::unique_ptr<SceneObject> staging;
 };
 
@@ -58,8 +64,7 @@ void Scenes::Load(std::string_view name) {
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
     if (!Begin(name)) return std::make_shared<SceneLoad>();
-    request->reading.emplace(
-        OnPool([](const std::string& file) -> Blueprints { return ReadSceneFile(file); }, FileOf(name)));
+    request->reading.emplace(OnPool(ReadBlueprints, FileOf(name)));
     return request->status;
 }
 

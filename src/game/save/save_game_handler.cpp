@@ -59,6 +59,7 @@ void SaveGameHandler::OnCreate() {
     std::map<std::string, int> seen;
     CollectConstantSaveables(World::Get().Top(), seen);
     BeginLoad();
+    Start(KeepRoomForSaves());
 }
 
 /// A block's key comes from its object's path, so saves stay good while other parts of the scene are edited.

@@ -78,6 +78,9 @@ private:
     static void InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime, Json& blocks);
     static void InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries, Json& spawned);
     Routine SerializeSaveData(Json document, bool betweenScenes, RoutineHandle earlierWrite, Outcome outcome);
+    Routine KeepRoomForSaves();
+    /// Hands the document's parts to the storage, in place of what it held.
+    Result<> Stage(const Json& document);
     void ReportFailedSave(std::string_view reason) const;
 
     void BeginLoad();
@@ -112,4 +115,5 @@ private:
     mutable std::vector<HeldItemName> heldItemKeys;
     /// The room of the last document written, which the next is written over; empty while a save has it.
     Json keptDocument;
+    std::string savePath;  ///< The file being written, built in the room of the last one's.
 };

@@ -43,6 +43,28 @@ SaveGameHandler::Outcome SaveGameHandler::BeginSave(bool allData) {
     return outcome;
 }
 
+/// A save collected, handed to the storage and printed once, after every component has started and any restore is
+/// over, and kept for its room alone: so the first save, too, writes over texts and documents of its shape.
+Routine SaveGameHandler::KeepRoomForSaves() {
+    co_await NextFrame();
+    co_await restore;
+    if (latestWrite.IsRunning() || !keptDocument.IsNull()) co_return;
+    Json document;
+    if (!World::Get().Guard(*this, [&] { Collect(true, document); }) || !Stage(document)) co_return;
+    jsonManager->KeepPending();
+    keptDocument = std::move(document);
+    SaveFolder();
+}
+
+Result<> SaveGameHandler::Stage(const Json& document) {
+    jsonManager->ClearArray();
+    Result<> staged;
+    for (const Json::Member& member : document.Members()) {
+        if (staged) staged = jsonManager->Add(member.key, member.value);
+    }
+    return staged;
+}
+
 void SaveGameHandler::Collect(bool allData, Json& document) const {
     document = Json::Object();
     if (allData) {
@@ -113,14 +135,13 @@ Routine SaveGameHandler::SerializeSaveData(Json document, bool betweenScenes, Ro
     const Path& folder = betweenScenes ? carryOverFolder : SaveFolder();
     const std::string name = betweenScenes ? std::string(carryOverName) : NextSaveName(folder);
 
-    jsonManager->ClearArray();
-    Result<> written;
-    for (const Json::Member& member : document.Members()) {
-        if (written) written = jsonManager->Add(member.key, member.value);
-    }
+    Result<> written = Stage(document);
     // The storage has its own copy, written over its last one; this one's room is for the next save to write over.
     keptDocument = std::move(document);
-    if (written) written = co_await jsonManager->SerializeJsonDataAsync(folder / name);
+    savePath.assign(folder.native());
+    if (!savePath.empty() && savePath.back() != '/') savePath += '/';
+    savePath += name;
+    if (written) written = co_await jsonManager->SerializeJsonDataAsync(savePath);
     if (!written) co_return ReportFailedSave(written.Reason());
 
     *outcome = true;

@@ -34,7 +34,7 @@ Result<> JsonHandler::SerializeJsonData() {
 }
 
 Task<Result<>> JsonHandler::SerializeJsonDataAsync() {
-    const Result<> written = co_await jsonManager->SerializeJsonDataAsync(File());
+    const Result<> written = co_await jsonManager->SerializeJsonDataAsync(File().native());
     if (written) ShowToast();
     co_return written;
 }

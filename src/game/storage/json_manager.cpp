@@ -72,10 +72,14 @@ Result<> JsonManager::WriteByName(std::string_view filename, std::string_view no
     return written;
 }
 
-Task<Result<>> JsonManager::SerializeJsonDataAsync(Path file) {
+Task<Result<>> JsonManager::SerializeJsonDataAsync(std::string_view file) {
     KeepPending();
-    const Result<> written = co_await OnPool(WriteText, file, jsonString, Key());
-    if (written && enableDebug) LogInfo("{}{}", serializedNotice, file.native());
+    writingFile.assign(file);
+    const auto write = [](const std::string& path, const std::string& text, const OptionalKey& key) {
+        return WriteText(path, text, key);
+    };
+    const Result<> written = co_await OnPool(write, writingFile, jsonString, Key());
+    if (written && enableDebug) LogInfo("{}{}", serializedNotice, writingFile);
     co_return written;
 }
 

@@ -61,7 +61,8 @@ public:
     Result<> SerializeJsonData(std::string_view filename);
     /// The folder of `path` becomes the manager's own.
     Result<> SerializeJsonData(SerializationPath path, std::string_view filename);
-    Task<Result<>> SerializeJsonDataAsync(Path file);
+    /// Writes on the task pool; the file's name is copied into a text of the manager's own, which keeps its room.
+    Task<Result<>> SerializeJsonDataAsync(std::string_view file);
 
     Result<> DeserializeData(std::string_view filename) { return ReadByName(folderPath, filename); }
     Result<> DeserializeData(SerializationPath path, std::string_view filename);
@@ -96,6 +97,7 @@ private:
     bool enableDebug = false;
     bool enableEncryption = false;
     std::string jsonString;
+    std::string writingFile;
     std::string cipherKey;
 };
 

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "engine/base/preferences.h"
+#include "engine/base/task_pool.h"
 #include "support/failing_calls.h"
 #include "support/matchers.h"
 #include "support/temporary_folder.h"
@@ -52,6 +53,7 @@ TEST(ReplaceFile, EachStepThatFailsLeavesOneWholeFileAndSaysSo) {
 }
 
 TEST(Preferences, OutliveTheRunAndSurviveDamage) {
+    TaskPool pool;
     const TemporaryFolder folder;
     const Path file = folder.path / "preferences.json";
     Preferences(file).Set("volume", 0.3f);

@@ -133,6 +133,33 @@ TEST_F(RoutineTest, PoolWorkGivesItsValueOrItsFailure) {
     EXPECT_EQ(outcome, "7 stoi");
 }
 
+TEST_F(RoutineTest, PoolWorkOfOneKindNeverSharesAJobWithWorkUnderWay) {
+    // The first piece is dropped while it waits, so its job is kept but still running; forty more of the same kind are
+    // queued behind it, more than the pool's ring has room for at first.
+    std::atomic<bool> go = false;
+    std::string run;  // What the pool was given, piece by piece.
+    const auto echo = [](std::atomic<bool>* gate, std::string* given, const std::string& text) {
+        gate->wait(false);
+        *given += text;
+        return Result<std::string>(text);
+    };
+    static_cast<void>(OnPool(echo, &go, &run, std::string(20, 'a')));
+    std::string outcome;
+    const auto routine = [&]() -> Routine {
+        std::vector<decltype(OnPool(echo, &go, &run, std::string()))> pieces;
+        for (int i = 0; i < 40; ++i) pieces.push_back(OnPool(echo, &go, &run, fmt::format("{:>20}", i)));
+        for (auto& piece : pieces) outcome += *co_await piece;
+    };
+    owner.Start(routine());
+    go = true;
+    go.notify_all();
+    RunFrames(45);  // An awaited piece gives its outcome in a later pass.
+    std::string expected;
+    for (int i = 0; i < 40; ++i) expected += fmt::format("{:>20}", i);
+    EXPECT_EQ(outcome, expected);
+    EXPECT_EQ(run, std::string(20, 'a') + expected);
+}
+
 TEST_F(RoutineTest, PoolWorkFinishesAfterItsOwnerIsGone) {
     std::atomic<bool> ownerGone = false;
     const auto write = [](std::atomic<bool>* go, const Path& file) {

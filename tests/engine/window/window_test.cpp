@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/preferences.h"
+#include "engine/base/task_pool.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
 
 TEST(Window, RemembersAChosenSizeAndModeButNotAOneOffOrADamagedOne) {
+    TaskPool pool;
     const TemporaryFolder folder;
     Preferences preferences(folder.path / "preferences.json");
     EXPECT_EQ(Window().Size(), Vec2(1280, 720));
