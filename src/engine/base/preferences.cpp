@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 Result<> Write(const std::string& file, const std::string& text) {
-    const Result<> written = ReplaceFile(file, text);
+    Result<> written = ReplaceFile(file, text);
     if (!written) LogError("[Preferences] {}", written.Reason());
     return written;
 }

@@ -17,13 +17,12 @@ ContainerItemData* FindStack(ContainerContents& contents, int itemID) {
 void SaveContents(const ContainerContents& contents, Json& block) {
     block = Json::Object();
     for (auto stack = contents.begin(); stack != contents.end(); ++stack) {
-        const auto& [item, amount, customData] = *stack;
-        const auto sameItem = [&item](const ContainerItemData& each) { return each.item.ID == item.ID; };
+        const int id = stack->item.ID;
+        const auto sameItem = [id](const ContainerItemData& each) { return each.item.ID == id; };
         const auto ordinal = std::count_if(contents.begin(), stack, sameItem) + 1;
-        Json& entry =
-            block.Set(ordinal == 1 ? std::to_string(item.ID) : fmt::format("{}_{}", item.ID, ordinal), Json::Object());
-        entry.Set("item_amount", amount);
-        WriteJson(customData, entry.Set("item_custom", Json()));
+        Json& entry = block.Set(ordinal == 1 ? std::to_string(id) : fmt::format("{}_{}", id, ordinal), Json::Object());
+        entry.Set("item_amount", stack->amount);
+        WriteJson(stack->customData, entry.Set("item_custom", Json()));
     }
 }
 

@@ -97,7 +97,7 @@ std::string SaveGameHandler::HeldItemKey(const SceneObject& item) {
 const std::string& SaveGameHandler::KeptHeldItemKey(const SceneObject& item) const {
     const auto kept = std::ranges::find(heldItemKeys, item.name, &HeldItemName::name);
     if (kept != heldItemKeys.end()) return kept->key;
-    return heldItemKeys.emplace_back(item.name, HeldItemKey(item)).key;
+    return heldItemKeys.emplace_back(HeldItemName{item.name, HeldItemKey(item)}).key;
 }
 
 void SaveGameHandler::Warn(std::string_view phrase) const {

@@ -147,6 +147,7 @@ TEST_F(RoutineTest, PoolWorkOfOneKindNeverSharesAJobWithWorkUnderWay) {
     std::string outcome;
     const auto routine = [&]() -> Routine {
         std::vector<decltype(OnPool(echo, &go, &run, std::string()))> pieces;
+        pieces.reserve(40);
         for (int i = 0; i < 40; ++i) pieces.push_back(OnPool(echo, &go, &run, fmt::format("{:>20}", i)));
         for (auto& piece : pieces) outcome += *co_await piece;
     };
