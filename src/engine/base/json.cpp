@@ -186,6 +186,21 @@ Json& Json::NextMember(std::string_view key) {
     return member.value;
 }
 
+void Json::KeepRoomToGrow(size_t leastEntries) {
+    // Enough for most names, and paths of things in a scene.
+    constexpr size_t leastLetters = 64;
+    if (kind == Kind::Text) text.reserve(std::max(2 * text.size(), leastLetters));
+    for (Json& item : items) item.KeepRoomToGrow(leastEntries);
+    for (Member& member : members) member.value.KeepRoomToGrow(leastEntries);
+    const auto growBy = [leastEntries](auto& list, size_t live) {
+        list.reserve(std::max(2 * live, leastEntries));
+        // Spares beyond the live entries copy those before them, so that each has the room of one.
+        while (list.size() < 2 * live) list.push_back(list[list.size() - live]);
+    };
+    if (IsArray()) growBy(items, used);
+    if (IsObject()) growBy(members, used);
+}
+
 Json& Json::NextItem() {
     if (!IsArray()) Become(Kind::Array);
     if (used == items.size()) items.emplace_back();

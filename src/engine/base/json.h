@@ -71,6 +71,11 @@ public:
     std::string Print(Layout layout = Layout::OneLine) const;
     /// Replaces what `text` holds, in the room it already has.
     void PrintInto(std::string& text, Layout layout = Layout::OneLine) const;
+    /// Spare room for the value to grow to twice its size in the shapes it has now: each text twice as long, or as
+    /// long as most names and paths, and as many items and members again, each with the room of one it holds, and
+    /// room for at least `leastEntries` in each. So a value that has grown since, written over this one, takes no
+    /// memory as long as it has not grown further.
+    void KeepRoomToGrow(size_t leastEntries = 0);
 
     Kind GetKind() const { return kind; }
     bool IsNull() const { return kind == Kind::Null; }

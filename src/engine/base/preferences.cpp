@@ -12,18 +12,32 @@ Result<> Write(const std::string& file, const std::string& text) {
     return written;
 }
 
+using Job = PoolJob<Result<>, decltype(&Write), std::string, std::string>;
+
 }  // namespace
 
 Preferences::Preferences(Path file) : file(std::move(file)) {
-    if (!FileExists(this->file)) return;
-    const Result<std::string> text = ReadFile(this->file);
-    Result<Json> stored = text ? Json::Parse(*text) : Failure{text.Reason()};
-    if (stored && !stored->IsObject()) stored = Failure{"not an object"};
-    if (stored) {
-        values = std::move(*stored);
+    if (FileExists(this->file)) Read();
+    KeepRoom();
+}
+
+void Preferences::Read() {
+    const Result<std::string> stored = ReadFile(file);
+    Result<Json> read = stored ? Json::Parse(*stored) : Failure{stored.Reason()};
+    if (read && !read->IsObject()) read = Failure{"not an object"};
+    if (read) {
+        values = std::move(*read);
     } else {
-        LogError("[Preferences] Ignoring {}: {}", this->file.string(), stored.Reason());
+        LogError("[Preferences] Ignoring {}: {}", file.string(), read.Reason());
     }
+}
+
+void Preferences::KeepRoom() {
+    constexpr size_t leastValues = 16, leastText = 1024;
+    values.KeepRoomToGrow(leastValues);
+    values.PrintInto(text, Json::Layout::Indented);
+    text.reserve(std::max(2 * text.size(), leastText));
+    Job::KeepRoomFor(file.native(), text);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -48,7 +62,7 @@ void Preferences::Set(std::string_view key, Json value) {
     if (values[key] == value) return;
     values.Set(key, std::move(value));
     values.PrintInto(text, Json::Layout::Indented);
-    PoolJob<Result<>, decltype(&Write), std::string, std::string>::Start(Write, file.native(), text).GiveBack();
+    Job::Start(Write, file.native(), text).GiveBack();
     wrote = true;
 }
 

@@ -25,6 +25,10 @@ public:
     void Set(std::string_view key, Json value);
 
 private:
+    void Read();
+    /// For values and a text twice as large as those read, and for their write, so that setting one takes no memory.
+    void KeepRoom();
+
     Path file;
     Json values = Json::Object();
     std::string text;  ///< The file's text as last written, kept for its room.

@@ -38,6 +38,10 @@ void AppendCharacter(std::string& text, char32_t character) {
     text.append(reinterpret_cast<const char*>(bytes), utf8proc_encode_char(character, bytes));
 }
 
+void KeepRoomToDouble(std::string& text) {
+    text.reserve(2 * text.size());
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view mark = "\xEF\xBB\xBF";
     return text.starts_with(mark) ? text.substr(mark.size()) : text;

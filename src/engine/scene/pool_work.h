@@ -41,4 +41,12 @@ auto OnPool(Function function, const Args&... arguments) {
     return PoolWork<R, Function, std::decay_t<Args>...>(function, arguments...);
 }
 
+/// Keeps room for a later `OnPool(function, arguments...)` to copy arguments no larger than these without taking
+/// memory.
+template <class Function, class... Args>
+void KeepRoomOnPool(const Function&, const Args&... arguments) {
+    using R = std::invoke_result_t<Function, const std::decay_t<Args>&...>;
+    PoolJob<R, Function, std::decay_t<Args>...>::KeepRoomFor(arguments...);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/game_manager.h"
@@ -55,6 +56,7 @@ void Duskard_GameManager::SetupUI() {
     if (SaveNotification) {
         SaveNotification->alpha = 0;
         SaveNotification->Object().SetActive(false);
+        KeepRoomUnder(SaveNotification->Object());
     }
     HideSprites(HideHelpType::Interact);
     HideSprites(HideHelpType::Help);

@@ -44,16 +44,24 @@ SaveGameHandler::Outcome SaveGameHandler::BeginSave(bool allData) {
 }
 
 /// A save collected, handed to the storage and printed once, after every component has started and any restore is
-/// over, and kept for its room alone: so the first save, too, writes over texts and documents of its shape.
+/// over, and kept for its room alone, with room to grow: so the first save, too, writes over texts and documents of
+/// its shape.
 Routine SaveGameHandler::KeepRoomForSaves() {
     co_await NextFrame();
     co_await restore;
+    // After the first physics step as well, in which triggers that the level starts in are met and things settle
+    // where they are kept, which changes what is saved.
+    co_await NextPhysicsStep();
+    co_await NextFrame();
     if (latestWrite.IsRunning() || !keptDocument.IsNull()) co_return;
     Json document;
     if (!World::Get().Guard(*this, [&] { Collect(true, document); }) || !Stage(document)) co_return;
-    jsonManager->KeepPending();
+    // What is saved grows as the level is played: objectives are given, things change places.
+    document.KeepRoomToGrow();
+    savePath.assign(SaveFolder().native());
+    KeepRoomToDouble(savePath);
+    jsonManager->KeepRoomToWrite(savePath);
     keptDocument = std::move(document);
-    SaveFolder();
 }
 
 Result<> SaveGameHandler::Stage(const Json& document) {

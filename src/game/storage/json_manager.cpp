@@ -75,10 +75,7 @@ Result<> JsonManager::WriteByName(std::string_view filename, std::string_view no
 Task<Result<>> JsonManager::SerializeJsonDataAsync(std::string_view file) {
     KeepPending();
     writingFile.assign(file);
-    const auto write = [](const std::string& path, const std::string& text, const OptionalKey& key) {
-        return WriteText(path, text, key);
-    };
-    const Result<> written = co_await OnPool(write, writingFile, jsonString, Key());
+    const Result<> written = co_await OnPool(&WriteText, writingFile, jsonString, Key());
     if (written && enableDebug) LogInfo("{}{}", serializedNotice, writingFile);
     co_return written;
 }
@@ -109,7 +106,7 @@ Result<std::string> JsonManager::DecryptData(std::string_view bytes) const {
     return Decrypt(bytes, cipherKey);
 }
 
-Result<> JsonManager::WriteText(const Path& file, const std::string& text, const OptionalKey& key) {
+Result<> JsonManager::WriteText(const std::string& file, const std::string& text, const OptionalKey& key) {
     const Result<std::string> bytes = key ? Encrypt(text, *key) : text;
     if (!bytes) return Failure{bytes.Reason()};
     return ReplaceFile(file, *bytes);
@@ -146,6 +143,15 @@ Result<> JsonManager::Keep(Result<std::string> text) {
 void JsonManager::KeepPending() {
     JObjectArray.PrintInto(jsonString, Document::Layout::Indented);
     onJStringChanged();
+}
+
+void JsonManager::KeepRoomToWrite(std::string_view file) {
+    KeepPending();
+    JObjectArray.KeepRoomToGrow();
+    KeepRoomToDouble(jsonString);
+    writingFile.assign(file);
+    KeepRoomToDouble(writingFile);
+    KeepRoomOnPool(&WriteText, writingFile, jsonString, Key());
 }
 
 }  // namespace Vantor::Json

@@ -29,6 +29,9 @@ public:
     void ClearArray();
     /// Makes the pending document the kept text, without writing it.
     void KeepPending();
+    /// The same, and keeps room for the document and its text to grow to twice their size and to be written on the
+    /// task pool to a file named as long as twice `file`, so that such a write takes no memory.
+    void KeepRoomToWrite(std::string_view file);
     std::string SerializedJsonOut() const { return JString(JObjectArray); }
 
     const std::string& JsonOut() const { return jsonString; }
@@ -81,7 +84,7 @@ public:
 private:
     using OptionalKey = std::optional<std::string>;
 
-    static Result<> WriteText(const Path& file, const std::string& text, const OptionalKey& key);
+    static Result<> WriteText(const std::string& file, const std::string& text, const OptionalKey& key);
     static Result<std::string> ReadText(const Path& file, const OptionalKey& key, bool debug);
 
     OptionalKey Key() const { return enableEncryption ? OptionalKey(cipherKey) : std::nullopt; }

@@ -142,5 +142,30 @@ TEST(Json, WrittenOverKeepsItsRoomAndHoldsOnlyTheNewValue) {
     EXPECT_EQ(nested.Print(), "[4,5]");
 }
 
+TEST(Json, RoomToGrowHoldsNothingOfItsOwn) {
+    Json document;
+    WriteBlock(document.Set("block", Json::Object()), 2);
+    document.Set("list", Json::Array({"a text longer than a short one", 2}));
+    const Json before = document;
+    document.KeepRoomToGrow(4);
+    EXPECT_EQ(document, before);
+    EXPECT_EQ(document.Print(Json::Layout::Indented), before.Print(Json::Layout::Indented));
+    const char* const roomOfText = document["list"].Items()[0].AsText()->data();
+
+    // Grown, then shrunk, then grown again: each time the same as one made afresh.
+    for (const int members : {4, 1, 3}) {
+        Json fresh;
+        WriteBlock(fresh.Set("block", Json::Object()), members);
+        fresh.Set("list", Json::Array({"a text longer than a short one, twice as long", 2, 3, Vec2{}}));
+        Json& block = document.Set("block", Json::Object());
+        WriteBlock(block, members);
+        Json& list = document.Set("list", Json::Array());
+        for (const Json& item : fresh["list"].Items()) list.Append(item);
+        EXPECT_EQ(document, fresh) << members;
+        EXPECT_EQ(document.Print(), fresh.Print()) << members;
+    }
+    EXPECT_EQ(document["list"].Items()[0].AsText()->data(), roomOfText);
+}
+
 }  // namespace
 }  // namespace engine
