@@ -107,7 +107,8 @@ Result<std::string> JsonManager::DecryptData(std::string_view bytes) const {
 }
 
 Result<> JsonManager::WriteText(const std::string& file, const std::string& text, const OptionalKey& key) {
-    const Result<std::string> bytes = key ? Encrypt(text, *key) : text;
+    if (!key) return ReplaceFile(file, text);
+    const Result<std::string> bytes = Encrypt(text, *key);
     if (!bytes) return Failure{bytes.Reason()};
     return ReplaceFile(file, *bytes);
 }
