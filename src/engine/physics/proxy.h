@@ -33,7 +33,8 @@ struct Proxy {
     static void* operator new(size_t size) { return TakeSlabBlock(size); }
     static void operator delete(void* block, size_t size) noexcept { GiveBackSlabBlock(block, size); }
 
-    // What every move reads comes first, so that it takes as few lines of memory as it can.
+    // What every move reads comes first, so that it takes as few lines of memory as it can: the first two lines hold
+    // what decides how it moves, and the pose then fills the next two whole, with the bounds in the fifth.
     Role role;
     btDbvtNode* leaf = nullptr;  ///< Set while it is in the space.
     std::unique_ptr<btCollisionObject> fixture;
@@ -41,9 +42,10 @@ struct Proxy {
     Vec3 scale;  ///< That the shape was made for.
     bool shapedLoose = false;
     bool watched = false;  ///< By a trigger listener.
-    uint32_t id = 0;       ///< Rises in the order in which colliders first enter the space.
     Placed placed;
     Box bounds;
+    // Read by meetings, beside the collider they name.
+    uint32_t id = 0;  ///< Rises in the order in which colliders first enter the space.
     std::vector<Proxy*> ignored;
     Collider& collider;
     btTransform inCarrier = btTransform::getIdentity();

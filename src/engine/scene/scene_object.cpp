@@ -149,6 +149,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
     Component& component = *components.emplace_back(type.create());
     component.type = &type;
     component.object = this;
+    RefreshMoveListeners();
     return component;
 }
 

@@ -147,6 +147,8 @@ private:
     void RefreshWorldPose() const;
     void MarkMoved();
     void TellMoved() const;
+    /// To be called whenever its list of components changes.
+    void RefreshMoveListeners();
 
     Component& Attach(const TypeInfo& type);
     void RefreshActivity();
@@ -161,6 +163,8 @@ private:
     mutable bool worldIsStale = true;  ///< If so, that of every descendant is too.
     bool activeSelf = true;
     bool active = false;
+    /// A flag for each of its first components whose type has a moved hook, so that telling a move reads no other.
+    uint8_t moveListeners = 0;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
     SceneObject* parent;  ///< Null only for the unnamed object that stands above the top of a scene.

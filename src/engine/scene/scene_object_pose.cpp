@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -58,8 +60,20 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::TellMoved() const {
-    for (const auto& component : components) {
-        if (component->live && component->type->hooks.moved) component->OnMoved();
+    constexpr size_t flagged = std::numeric_limits<decltype(moveListeners)>::digits;
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i < flagged && (moveListeners >> i & 1) == 0) continue;
+        Component& component = *components[i];
+        if (component.live && component.type->hooks.moved) component.OnMoved();
+    }
+}
+
+void SceneObject::RefreshMoveListeners() {
+    constexpr size_t flagged = std::numeric_limits<decltype(moveListeners)>::digits;
+    moveListeners = 0;
+    for (size_t i = 0; i < std::min(components.size(), flagged); ++i) {
+        if (components[i]->type->hooks.moved) moveListeners |= 1u << i;
     }
 }
 

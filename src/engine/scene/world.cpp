@@ -113,7 +113,9 @@ void World::DestroyCondemned() {
 
         for (const Ref<Component> component : components) {
             if (Component* doomed = component.Get()) {
-                std::erase_if(doomed->object->components, [doomed](const auto& each) { return each.get() == doomed; });
+                SceneObject& holder = *doomed->object;
+                std::erase_if(holder.components, [doomed](const auto& each) { return each.get() == doomed; });
+                holder.RefreshMoveListeners();
             }
         }
         for (const Ref<SceneObject> object : objects) {

@@ -31,7 +31,49 @@ public:
 };
 }  // namespace kitchen
 
+/// Counts the moves it is told of.
+class Mover : public Component {
+public:
+    int moves = 0;
+
+    void OnMoved() override { ++moves; }
+};
+
 using ComponentTest = EngineTest;
+
+// Objects remember which of their components listen for moves, by place in their list. A listener placed beyond what
+// they keep flags for, or moved up the list when a component before it goes, must still hear every move.
+TEST_F(ComponentTest, EveryListenerHearsAMoveWhereverItLiesAmongTheComponents) {
+    SceneObject& cart = CreateObject("Cart");
+    Mover& first = cart.Add<Mover>();
+    Lamp& lamp = cart.Add<Lamp>();
+    for (int i = 0; i < 6; ++i) cart.Add<Lamp>();
+    Mover& last = cart.Add<Mover>();
+    Mover& child = CreateObject("Wheel", cart).Add<Mover>();
+
+    // A move is told once until someone reads the pose again.
+    const auto move = [&](float x) {
+        (void)child.Position();
+        cart.SetPosition({x, 0, 0});
+    };
+    move(1);
+    EXPECT_EQ(first.moves, 1);
+    EXPECT_EQ(last.moves, 1);
+    EXPECT_EQ(child.moves, 1);
+
+    first.DestroyComponent();
+    lamp.DestroyComponent();
+    RunFrames();
+    ASSERT_EQ(cart.Components().size(), 7u);
+    move(2);
+    EXPECT_EQ(last.moves, 2);
+    EXPECT_EQ(child.moves, 2);
+
+    Mover& added = cart.Add<Mover>();
+    move(3);
+    EXPECT_EQ(last.moves, 3);
+    EXPECT_EQ(added.moves, 1);
+}
 
 // Each type is asked about here for the first time, and about the types that are not one before those that are, so
 // that an answer kept under the wrong key would show as a miss.
