@@ -189,7 +189,7 @@ Json& Json::NextMember(std::string_view key) {
 void Json::KeepRoomToGrow(size_t leastEntries) {
     // Enough for most names, and paths of things in a scene.
     constexpr size_t leastLetters = 64;
-    if (kind == Kind::Text) text.reserve(std::max(2 * text.size(), leastLetters));
+    if (kind == Kind::Text) KeepRoomToDouble(text, leastLetters);
     for (Json& item : items) item.KeepRoomToGrow(leastEntries);
     for (Member& member : members) member.value.KeepRoomToGrow(leastEntries);
     const auto growBy = [leastEntries](auto& list, size_t live) {

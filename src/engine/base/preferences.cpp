@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/pool_job.h"
+#include "engine/base/text.h"
 
 namespace engine {
 namespace {
@@ -36,7 +37,7 @@ void Preferences::KeepRoom() {
     constexpr size_t leastValues = 16, leastText = 1024;
     values.KeepRoomToGrow(leastValues);
     values.PrintInto(text, Json::Layout::Indented);
-    text.reserve(std::max(2 * text.size(), leastText));
+    KeepRoomToDouble(text, leastText);
     Job::KeepRoomFor(file.native(), text);
 }
 

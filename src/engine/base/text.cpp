@@ -1,5 +1,7 @@
 #include "engine/base/text.h"
 
+#include <algorithm>
+
 #include <utf8proc.h>
 
 namespace engine {
@@ -38,8 +40,8 @@ void AppendCharacter(std::string& text, char32_t character) {
     text.append(reinterpret_cast<const char*>(bytes), utf8proc_encode_char(character, bytes));
 }
 
-void KeepRoomToDouble(std::string& text) {
-    text.reserve(2 * text.size());
+void KeepRoomToDouble(std::string& text, size_t leastLength) {
+    text.reserve(std::max(2 * text.size(), leastLength));
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

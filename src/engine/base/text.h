@@ -17,8 +17,8 @@ bool IsLetter(char32_t character);
 /// Removes and returns the first character of a text that is not empty; U+FFFD stands in for a malformed byte.
 char32_t PopCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);
-/// Room for `text` to grow to twice its length without taking memory.
-void KeepRoomToDouble(std::string& text);
+/// Room for `text` to grow to twice its length, and to at least `leastLength`, without taking memory.
+void KeepRoomToDouble(std::string& text, size_t leastLength = 0);
 
 std::string_view WithoutByteOrderMark(std::string_view text);
 std::string_view Trim(std::string_view text);
