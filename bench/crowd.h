@@ -18,6 +18,8 @@ struct Crowd {
     static constexpr int propsPerTossed = 10;
     static constexpr float tossSpeed = 2;
     static constexpr float settlingTime = 5;
+    /// Both crowds are timed over the same stretch of their walk, since a frame's cost changes as the zombies spread.
+    static constexpr int timedFrames = 600;
 
     int cells;
 
@@ -31,7 +33,7 @@ struct Crowd {
     engine::Vec3 Pickup(int i) const { return In(i / pickupsPerCell, {2 + i % pickupsPerCell, 0.04f, 5}); }
 
     static void Sizes(benchmark::internal::Benchmark* benchmark) {
-        benchmark->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+        benchmark->Arg(10)->Arg(100)->Arg(1000)->Iterations(timedFrames)->Unit(benchmark::kMillisecond);
     }
 
 private:
