@@ -8,6 +8,11 @@
 namespace engine {
 namespace {
 
+std::vector<Vec4> UnitRotations(std::vector<Vec4> rotations) {
+    for (Vec4& rotation : rotations) rotation = Pack(Unpack(rotation));
+    return rotations;
+}
+
 Track FromChannel(const Model::Channel& channel) {
     using Property = Model::Channel::Property;
     const bool turns = channel.property == Property::Rotation;
@@ -18,7 +23,7 @@ Track FromChannel(const Model::Channel& channel) {
             .curve = channel.stepped ? Track::Curve::Step : Track::Curve::Linear,
             .shape = turns ? Track::Shape::Rotation : Track::Shape::List3,
             .times = channel.times,
-            .values = channel.values};
+            .values = turns ? UnitRotations(channel.values) : channel.values};
 }
 
 void ReadKeys(const Source& keys, Track& track) {
@@ -46,12 +51,12 @@ Vec4 Track::Sample(float time) const {
 
     float fraction = InverseLerp(times[next - 1], times[next], time);
     if (curve == Curve::Smooth) fraction = glm::smoothstep(0.f, 1.f, fraction);
-    if (shape == Shape::Rotation) return Pack(Lerp(Unpack(from), Unpack(values[next]), fraction));
+    if (shape == Shape::Rotation) return Pack(Lerp(AsRotation(from), AsRotation(values[next]), fraction));
     return Lerp(from, values[next], fraction);
 }
 
 Quat Track::SampleRotation(float time) const {
-    return shape == Shape::Rotation ? Unpack(Sample(time)) : FromEuler(Sample(time));
+    return shape == Shape::Rotation ? AsRotation(Sample(time)) : FromEuler(Sample(time));
 }
 
 std::optional<std::pair<Track::Shape, Vec4>> ToKey(const Json& value) {

@@ -36,7 +36,7 @@ struct Track {
     Curve curve = Curve::Linear;
     Shape shape = Shape::Number;
     std::vector<float> times;  ///< Seconds, ascending; never empty.
-    std::vector<Vec4> values;
+    std::vector<Vec4> values;  ///< Rotations are packed at unit length.
 
     Vec4 Sample(float time) const;
     /// Written angles are interpolated as angles, so that a track can turn further than half a circle.
@@ -46,8 +46,13 @@ struct Track {
 inline Vec4 Pack(Quat rotation) {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
+/// Numbers packed from a rotation, read back as they are.
+inline Quat AsRotation(Vec4 numbers) {
+    return {numbers.w, numbers.x, numbers.y, numbers.z};
+}
+/// Numbers packed from a rotation, or a blend of such, read back at unit length.
 inline Quat Unpack(Vec4 numbers) {
-    return glm::normalize(Quat(numbers.w, numbers.x, numbers.y, numbers.z));
+    return glm::normalize(AsRotation(numbers));
 }
 
 /// A flag, a number or a list of up to four as a key's value; nothing for any other JSON.

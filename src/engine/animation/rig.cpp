@@ -50,7 +50,7 @@ void WriteSlot(const Rig::Slot& slot, Described& target) {
     const auto object = [&target]() -> SceneObject& { return static_cast<SceneObject&>(target); };
     switch (slot.kind) {
         case Kind::Position: return object().SetLocalPosition(slot.value);
-        case Kind::Rotation: return object().SetLocalRotation(Unpack(slot.value));
+        case Kind::Rotation: return object().SetLocalRotation(AsRotation(slot.value));
         case Kind::Scale: return object().SetLocalScale(slot.value);
         case Kind::Field:
             return slot.member->set(target.Self(), Source(FromKey(slot.shape, slot.value), slot.member->name));
