@@ -2,6 +2,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/director.h"
 #include "engine/scene/tracer.h"
+#include "support/model_file.h"
 
 namespace engine {
 namespace {
@@ -132,6 +133,14 @@ TEST_F(AnimationTest, RootMotionCarriesTheFigureAcrossTheLoopsSeam) {
     EXPECT_NEAR(At("Figure").EulerAngles().y, 135, 0.1);
     EXPECT_THAT(At("Figure/Leg").LocalPosition(), IsNear({0, 1, 0}));
     EXPECT_NEAR(Angle(At("Figure/Leg").LocalRotation(), Quat{}), 0, 0.1);
+}
+
+TEST_F(AnimationTest, AModelsRotationKeysOfAnyLengthSampleAtUnitLength) {
+    // The rotation's keys read the numbers before them: (0, 2, 1, 0) and (0, 3, 0, 0) as x, y, z and w.
+    WriteAsset("long.glb", ModelFile(R"("byteOffset": 168, "count": 2, "type": "VEC4")",
+                                     R"("byteOffset": 136, "count": 2, "type": "VEC4")"));
+    const Track& turn = Load<Clip>("long.glb#Swing")->tracks.at(1);
+    for (const float time : {0.f, 1.f, 2.f}) EXPECT_NEAR(glm::length(turn.SampleRotation(time)), 1, 1e-6f) << time;
 }
 
 TEST_F(AnimationTest, MistakesShowWhenTheSceneLoads) {
