@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -165,6 +166,7 @@ private:
     bool active = false;
     /// A flag for each of its first components whose type has a moved hook, so that telling a move reads no other.
     uint8_t moveListeners = 0;
+    static constexpr size_t flaggedComponents = std::numeric_limits<decltype(moveListeners)>::digits;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
     SceneObject* parent;  ///< Null only for the unnamed object that stands above the top of a scene.

@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -60,19 +58,17 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::TellMoved() const {
-    constexpr size_t flagged = std::numeric_limits<decltype(moveListeners)>::digits;
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i < flagged && (moveListeners >> i & 1) == 0) continue;
+        if (i < flaggedComponents && (moveListeners >> i & 1) == 0) continue;
         Component& component = *components[i];
         if (component.live && component.type->hooks.moved) component.OnMoved();
     }
 }
 
 void SceneObject::RefreshMoveListeners() {
-    constexpr size_t flagged = std::numeric_limits<decltype(moveListeners)>::digits;
     moveListeners = 0;
-    for (size_t i = 0; i < std::min(components.size(), flagged); ++i) {
+    for (size_t i = 0; i < std::min(components.size(), flaggedComponents); ++i) {
         if (components[i]->type->hooks.moved) moveListeners |= 1u << i;
     }
 }
