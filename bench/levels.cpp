@@ -73,22 +73,29 @@ void Save(benchmark::State& state, const char* level) {
     });
 }
 
-/// An iteration is a change from the menu to the level, up to its first picture.
+/// An iteration is a change from the menu to the level, up to its first picture. Each entry to the level is followed
+/// by a second of standing in it, untimed, so that the resident size also holds what the pictures of play take.
 void Enter(benchmark::State& state, const char* level) {
+    constexpr float stayTime = 1;
     RunningGame game("MainMenu", windowSize);
     const auto enter = [&game](const char* scene) {
         Scenes::Get().Open(scene);
         game.RunFrame();
     };
     state.counters["first ms"] = MillisecondsOf([&] { enter(level); });
+    game.RunFor(stayTime);
     enter("MainMenu");
     enter(level);
+    game.RunFor(stayTime);
     const double atFirst = ResidentMegabytes();
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         enter("MainMenu");
         state.ResumeTiming();
         enter(level);
+        state.PauseTiming();
+        game.RunFor(stayTime);
+        state.ResumeTiming();
     }
     state.counters["MB"] = ResidentMegabytes();
     state.counters["MB grown"] = ResidentMegabytes() - atFirst;

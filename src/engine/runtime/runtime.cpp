@@ -26,10 +26,22 @@ namespace {
 /// Long enough for whatever the last event or the pause set going in the world, such as a fade, to finish.
 constexpr double settleSeconds = 2;
 
-/// Has every thread allocate from one heap. By default each thread that allocates gets an arena of its own, and the
-/// free memory left in the arenas of the graphics driver's threads and the pool's stays resident from scene to scene.
-struct OneArena {
-    OneArena() { mallopt(M_ARENA_MAX, 1); }
+/// Blocks of this size or more that no free room in the heap can take are mapped on their own, and go back to the
+/// system whole when freed.
+constexpr int mappedBlockBytes = 1 << 20;
+
+/// Settles how the heap is used, before any thread starts.
+struct HeapSettings {
+    HeapSettings() {
+        // By default each thread that allocates gets an arena of its own, and the free memory left in the arenas of
+        // the graphics driver's threads and the pool's stays resident from scene to scene.
+        mallopt(M_ARENA_MAX, 1);
+        // By default the size from which blocks are mapped rises to that of the largest mapped block freed so far. So
+        // from the first scene change on, the large blocks that a level holds (the pictures read for it, the graphics
+        // driver's copies of them, the physics' trees) were cut out of the heap, the holes they left were filled in
+        // another order at each change, and the driver's memory for pictures grew around them.
+        mallopt(M_MMAP_THRESHOLD, mappedBlockBytes);
+    }
 };
 
 }  // namespace
@@ -42,7 +54,7 @@ struct Runtime::Modules {
           window(options.size, options.openWindow),
           audio(options.sound) {}
 
-    OneArena oneArena;  ///< Before any thread starts.
+    HeapSettings heapSettings;  ///< Before any thread starts.
     Folders folders;
     TaskPool pool;
     Preferences preferences{folders.data / "preferences.json"};
