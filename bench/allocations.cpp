@@ -30,4 +30,19 @@ void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
 
+void* operator new(size_t size, std::align_val_t alignment) {
+    ++count;
+    const auto align = static_cast<size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
 #endif

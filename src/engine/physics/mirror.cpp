@@ -17,6 +17,17 @@ void ForEachAlive(const std::vector<Ref<T>>& list, Visit visit) {
 
 }  // namespace
 
+Mirror::Mirror() {
+    // Room for two results of each size at once, such as the old and the new room of a list that grows.
+    constexpr size_t alignment = alignof(std::max_align_t);
+    for (size_t bytes = alignment; bytes <= roomyResultBytes; bytes += std::max(alignment, bytes / 8)) {
+        void* first = queryMemory.allocate(bytes, alignment);
+        void* second = queryMemory.allocate(bytes, alignment);
+        queryMemory.deallocate(second, bytes, alignment);
+        queryMemory.deallocate(first, bytes, alignment);
+    }
+}
+
 void Mirror::Queue(Collider& collider) {
     changedColliders.emplace_back(collider);
 }

@@ -19,6 +19,11 @@ inline btTransform ParentPoseOf(const SceneObject& object) {
 /// Keeps the space and the scene alike. Changes to the scene are queued, and taken over when the space is next needed.
 class Mirror : public Service<Mirror> {
 public:
+    /// Results up to this size are kept for the next one of their size.
+    static constexpr size_t roomyResultBytes = size_t{16} * 1024;
+
+    Mirror();
+
     void Queue(Collider& collider);
     void Queue(Body& body);
     Space& Flush();
@@ -34,8 +39,9 @@ public:
     void QueueShow(Body& body);
 
     Space space;
-    /// For results of any length, which after the first few need no allocation.
-    std::pmr::unsynchronized_pool_resource queryMemory;
+    /// For results of any length, which up to `roomyResultBytes` need no allocation.
+    std::pmr::unsynchronized_pool_resource queryMemory{
+        std::pmr::pool_options{.largest_required_pool_block = roomyResultBytes}};
 
 private:
     std::vector<Ref<Collider>> changedColliders;
