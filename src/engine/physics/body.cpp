@@ -63,10 +63,6 @@ void Body::SetVelocity(Vec3 velocity) {
     rigid->Wake();
 }
 
-Vec3 Body::AngularVelocity() const {
-    return rigid ? FromBullet(rigid->Bullet().getAngularVelocity()) : Vec3();
-}
-
 void Body::SetAngularVelocity(Vec3 spin) {
     if (!Simulated() || settings.freezeRotation) return;
     rigid->Bullet().setAngularVelocity(ToBullet(spin));

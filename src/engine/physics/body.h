@@ -46,7 +46,6 @@ public:
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
     /// Radians a second about each of the world's axes.
-    Vec3 AngularVelocity() const;
     void SetAngularVelocity(Vec3 spin);
     /// A body that has come to rest costs nothing until something disturbs it.
     bool IsAwake() const;
