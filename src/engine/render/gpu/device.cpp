@@ -1,6 +1,7 @@
 #include "engine/render/gpu/device.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include <OgreHardwarePixelBuffer.h>
@@ -123,7 +124,11 @@ void Device::SetTarget(Ogre::RenderTarget& target, Region region) {
     const auto width = static_cast<float>(target.getWidth());
     const auto height = static_cast<float>(target.getHeight());
     Ogre::Viewport* viewport = target.getViewport(0);
-    viewport->setDimensions(region.left / width, region.top / height, region.width / width, region.height / height);
+    const std::array placed{region.left / width, region.top / height, region.width / width, region.height / height};
+    // OGRE allocates whenever a viewport is placed, even where it already is.
+    if (placed != std::array{viewport->getLeft(), viewport->getTop(), viewport->getWidth(), viewport->getHeight()}) {
+        viewport->setDimensions(placed[0], placed[1], placed[2], placed[3]);
+    }
     system->_setViewport(viewport);
 }
 
