@@ -1,6 +1,7 @@
 #include "bench/allocations.h"
 
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 namespace {
@@ -33,6 +34,7 @@ void operator delete(void* memory, size_t) noexcept {
 void* operator new(size_t size, std::align_val_t alignment) {
     ++count;
     const auto align = static_cast<size_t>(alignment);
+    if (size > std::numeric_limits<size_t>::max() - align) throw std::bad_alloc();
     if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
     throw std::bad_alloc();
 }

@@ -18,8 +18,9 @@ void ForEachAlive(const std::vector<Ref<T>>& list, Visit visit) {
 }  // namespace
 
 Mirror::Mirror() {
-    // Room for two results of each size at once, such as the old and the new room of a list that grows.
-    constexpr size_t alignment = alignof(std::max_align_t);
+    // Room for two results of each size at once, such as the old and the new room of a list that grows. A result goes
+    // to the pool of its size or of its alignment, whichever is larger, so the smallest are asked for here.
+    constexpr size_t alignment = alignof(void*);
     for (size_t bytes = alignment; bytes <= roomyResultBytes; bytes += std::max(alignment, bytes / 8)) {
         void* first = queryMemory.allocate(bytes, alignment);
         void* second = queryMemory.allocate(bytes, alignment);

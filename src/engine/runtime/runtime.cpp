@@ -36,10 +36,10 @@ struct HeapSettings {
         // By default each thread that allocates gets an arena of its own, and the free memory left in the arenas of
         // the graphics driver's threads and the pool's stays resident from scene to scene.
         mallopt(M_ARENA_MAX, 1);
-        // By default the size from which blocks are mapped rises to that of the largest mapped block freed so far. So
-        // from the first scene change on, the large blocks that a level holds (the pictures read for it, the graphics
-        // driver's copies of them, the physics' trees) were cut out of the heap, the holes they left were filled in
-        // another order at each change, and the driver's memory for pictures grew around them.
+        // By default the size from which blocks are mapped rises to that of the largest mapped block freed so far, up
+        // to 32 MB. So from the first scene change on, the large blocks that a level holds (the pictures read for it,
+        // the graphics driver's copies of them, the physics' trees) were cut out of the heap, the holes they left were
+        // filled in another order at each change, and the driver's memory for pictures grew around them.
         mallopt(M_MMAP_THRESHOLD, mappedBlockBytes);
     }
 };
