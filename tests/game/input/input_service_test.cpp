@@ -123,6 +123,54 @@ TEST_F(InputTest, ADamagedFileIsLeftAloneAndTheDefaultsFollowTheEvent) {
     }
 }
 
+TEST_F(InputTest, EveryActionOfTheControlsOutlivesWhatTheFileHolds) {
+    using Keys = CrossPlatformControlScheme::Vector2Binding;
+    StartScene();
+    Rebind("Jump", Key::Space, Key::W);
+    Rebind("Run", Key::LeftShift, Key::A);
+    Rebind("Crouch", Key::C, Key::S);
+    Rebind("Prone", Key::V, Key::D);
+    input->SerializeNewControls();
+    RunFrames(2);
+    const std::string unbound = *ReadFile(keyboardFile);
+    const std::string misnamed = ReplaceAll(unbound, "\"Movement\"", "\"Movemen<\"");
+    const std::pair<std::string, Keys> cases[] = {
+        {unbound, Keys{}},
+        {misnamed, Keys{}},
+        {ReplaceAll(misnamed, "kb.W", "kb.Space"), Keys{.UpKey = Key::W}},
+    };
+    for (const auto& [content, movement] : cases) {
+        folder.Write(keyboardFile, content);
+        StartScene();
+        ASSERT_TRUE(input->KBControlOf("Movement"));
+        EXPECT_EQ(input->KBControlOf("Movement")->VectorBinding, movement);
+        EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2());
+        EXPECT_EQ(input->KeyboardAll()->size(), input->controlScheme->keyboardScheme.size());
+        EXPECT_EQ(KeyOf("Jump"), movement.UpKey == Key::W ? "Space" : "W");
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+    }
+
+    input->StartDirectionRebind("Movement", &Keys::UpKey);
+    Set(Key::I, true);
+    Set(Key::I, false);
+    input->AcceptRebind(Key::I);
+    Set(Key::I, true);
+    EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2(0, 1));
+}
+
+TEST_F(InputTest, APadFileWithoutAnActionGetsThePresetsButton) {
+    Devices::Get().ConnectPad(0, PadKind::DualShock).leftStick = {0, 1};
+    StartScene();
+    const Path padFile = keyboardFile.parent_path() / "GamepadInputs.xml";
+    folder.Write(padFile, ReplaceAll(*ReadFile(padFile), "\"Movement\"", "\"Movemen<\""));
+    StartScene();
+    EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2(0, 1));
+    EXPECT_EQ(input->GamepadAll()->gamepadControls.size(),
+              input->controlScheme->gamepadScheme[0].gamepadControls.size());
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    Devices::Get().DisconnectPad(0);
+}
+
 TEST_F(InputTest, APadWinsOverTheKeyboardAndKeepsItsChosenPresetWithItsScale) {
     Load<CrossPlatformControlScheme>("data/control_scheme.json")->gamepadScheme[1].gamepadControls[0].ScaleFactor = 2;
     Devices::Get().ConnectPad(0, PadKind::DualShock).rightStick = {0, 0.25f};
