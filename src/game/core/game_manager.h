@@ -230,7 +230,8 @@ private:
     std::vector<Ref<IPauseEvent>> PauseEvents;
     std::vector<Ref<SceneObject>> Notifications;   ///< Oldest first.
     std::vector<Ref<SceneObject>> PickupMessages;  ///< The tip rows of the current hint.
-    std::vector<std::string> menuActions;          ///< Those still read while a menu is open.
+    std::vector<std::string> menuActions;          ///< Those still read while the game is paused.
+    std::vector<std::string> panelActions;         ///< And while the inventory is open: its shortcuts too.
     Ref<UiText> HintText, ExamineTxt;
     Asset<Texture> defaultIcon;
     Ref<UiSlider> lightSlider;

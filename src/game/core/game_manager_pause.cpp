@@ -42,7 +42,8 @@ void Duskard_GameManager::ReadInput() {
     ThrowKey = CursorKey = input.ControlOf("Zoom");
 
     if (uiInteractive) {
-        input.SuspendInput(isPaused || (inventory && inventory->isInventoryShown), menuActions);
+        input.SuspendInput(isPaused || (inventory && inventory->isInventoryShown),
+                           isPaused ? menuActions : panelActions);
     } else {
         input.SuspendInput(true);
     }

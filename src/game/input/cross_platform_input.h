@@ -92,7 +92,7 @@ public:
     /// The first of these that is held.
     std::optional<std::string> SelectActionSpecific(std::span<const std::string> specificActions) const;
 
-    /// A keyboard key or pad button by its own name.
+    /// A keyboard key or pad button by its own name. While suspended, only one that serves an excepted action.
     bool GetControlDown(std::string_view control) const;
     bool GetControlPressedOnce(Component& sender, std::string_view control);
     bool AnyControlPressed() const;
@@ -168,6 +168,9 @@ private:
     Routine ControlUpdate();
 
     bool IsListening(std::string_view actionName) const;
+    /// Whether a control serves an action that suspension leaves alone.
+    bool ServesException(KeyMouse key) const;
+    bool ServesException(PadButton button) const;
     bool HasKeyboardBindings() const { return inputsLoaded && deviceType == Device::Keyboard; }
     const KeyboardControl* FindKeyboardAction(std::string_view actionName) const;
     const GamepadControl* FindGamepadAction(std::string_view actionName) const;

@@ -124,14 +124,30 @@ std::optional<std::string> CrossPlatformInput::SelectActionSpecific(
 }
 
 bool CrossPlatformInput::GetControlDown(std::string_view control) const {
-    if (inputSuspended || mobileInput) return false;
+    if (mobileInput) return false;
     if (deviceType == Device::Keyboard) {
         const std::optional<KeyMouse> key = ParseKey(control);
-        return key && !IsMouseControl(*key) && IsHeld(*key);
+        return key && !IsMouseControl(*key) && (!inputSuspended || ServesException(*key)) && IsHeld(*key);
     }
     const Pad* pad = Devices::Get().CurrentPad();
     const std::optional<PadButton> button = ParsePadButton(control);
-    return deviceType == Device::Gamepad && pad && button && pad->Held(*button);
+    return deviceType == Device::Gamepad && pad && button && (!inputSuspended || ServesException(*button)) &&
+           pad->Held(*button);
+}
+
+/// The inventory's shortcuts are raw controls, and they go on working while its panel holds input suspended.
+bool CrossPlatformInput::ServesException(KeyMouse key) const {
+    return std::ranges::any_of(exceptSuspend, [&](const std::string& action) {
+        const KeyboardControl* control = FindAction(keyboardScheme, action);
+        return control && control->Output == OutputButtonType::Bool && control->ButtonBinding.KeyMouseKey == key;
+    });
+}
+
+bool CrossPlatformInput::ServesException(PadButton button) const {
+    return std::ranges::any_of(gamepadScheme.gamepadControls, [&](const GamepadControl& control) {
+        return control.Output == OutputButtonType::Bool && ToDefaultButton(control.GamepadButton) == button &&
+               std::ranges::count(exceptSuspend, control.ActionName) > 0;
+    });
 }
 
 bool CrossPlatformInput::GetControlPressedOnce(Component& sender, std::string_view control) {
