@@ -5,6 +5,7 @@
 #include "game/inventory/inventory.h"
 #include "game/inventory/objective_manager.h"
 #include "game/items/item_switcher.h"
+#include "game/menu/passing_time.h"
 #include "game/player/health_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_controller.h"
@@ -60,6 +61,7 @@ Routine SaveGameHandler::LoadCarryOver() {
     const std::optional<Json> save = co_await ReadDocument(CarryOverFolder(), name);
     if (!save) co_return;
     LoadSerializedData(SavedBlock(*save, name), false);
+    if (const Ref<PassingTime> time = Find<PassingTime>()) time->TakeCarriedOver();
     DeleteNextSceneData();
     co_await NextFrame{};
 }

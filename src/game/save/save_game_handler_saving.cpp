@@ -7,6 +7,7 @@
 #include "game/inventory/inventory.h"
 #include "game/inventory/objective_manager.h"
 #include "game/items/item_switcher.h"
+#include "game/menu/passing_time.h"
 #include "game/player/health_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_controller.h"
@@ -23,6 +24,7 @@ Task<bool> SaveGameHandler::SaveNextSceneData(std::string scene) {
     const RoutineHandle write = latestWrite;
     co_await write;
     if (*written) {
+        if (const Ref<PassingTime> time = Find<PassingTime>()) time->CarryOver();
         Prefs::Game_LoadState(Duskard::Prefs::CarryOver);
         Prefs::Game_LevelName(scene);
     }

@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/tools.h"
 #include "game/inventory/inventory.h"
+#include "game/menu/passing_time.h"
 #include "game/player/health_manager.h"
 #include "game/player/player_controller.h"
 #include "game/save/game_load_manager.h"
@@ -230,6 +231,22 @@ TEST_F(SaveTest, ASaveOnTheWayToTheNextLevelLeavesWhatIsCarriedThere) {
     RunSeconds(3);
     EXPECT_EQ(Scenes::Get().ActiveName(), "SandboxAnnex");
     EXPECT_EQ(Inventory::Instance()->GetItemAmount(1), 3);
+}
+
+TEST_F(SaveTest, TheTimePlayedGoesOnInTheNextLevelAndIntoItsSaves) {
+    Enter("Sandbox");
+    RunSeconds(3);
+    Duskard_GameManager::Instance()->LoadNextScene("SandboxAnnex");
+    RunSeconds(3);
+    ASSERT_EQ(Scenes::Get().ActiveName(), "SandboxAnnex");
+    EXPECT_GT(FindInScene<PassingTime>()->TimePlayed(), 3.5f);
+    Save();
+    const Json save = Saved(Handler().lastSave);
+    const Json& saved = save["saveablesData"];
+    const auto block = std::ranges::find_if(
+        saved.Members(), [](const Json::Member& member) { return member.key.starts_with("PassingTime"); });
+    ASSERT_NE(block, saved.Members().end());
+    EXPECT_GT(block->value["passage_time"].AsNumber().value_or(0), 3.5);
 }
 
 TEST_F(SaveTest, AnUnreadableSaveIsReportedAndLeftAloneAndOneElsewhereIsNeverRead) {
