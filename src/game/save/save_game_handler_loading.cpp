@@ -86,7 +86,7 @@ void SaveGameHandler::LoadSerializedData(const SavedBlock& save, bool loadWhole)
 
     const SavedBlock blocks = save["saveablesData"];
     for (const SaveableDataPair& pair : constantSaveables) {
-        if (pair.Instance && blocks.Has(pair.BlockKey)) attempt([&] { pair.Load(blocks[pair.BlockKey]); });
+        attempt([&] { pair.Restore(blocks); });
     }
     const SavedBlock spawned = save["runtime_saveablesData"];
     for (const Json::Member& member : spawned.Members()) attempt([&] { RestoreSpawnedObject(spawned, member.key); });

@@ -13,10 +13,12 @@
 #include "game/menu/passing_time.h"
 #include "game/player/health_manager.h"
 #include "game/player/player_controller.h"
+#include "game/save/autosave.h"
 #include "game/save/game_load_manager.h"
 #include "game/save/load_manager.h"
 #include "game/save/prefs.h"
 #include "game/save/save_game_handler.h"
+#include "game/save/save_object.h"
 #include "game/save/serialization_settings.h"
 #include "support/failing_calls.h"
 #include "support/game_test.h"
@@ -175,10 +177,6 @@ TEST_F(SaveTest, AFailedOrRefusedSaveLosesNothingAndTellsThePlayer) {
                                                  Handler().SaveLoadSettings->SerializePath =
                                                      SerializationPath::GameSavesPath;
                                              },
-                                             [&] {
-                                                 At("Saving/Autosave").Destroy();
-                                                 RunFrames();
-                                             },
                                              failStep("mkostemp"),
                                              failStep("write"),
                                              failStep("fsync"),
@@ -203,6 +201,24 @@ TEST_F(SaveTest, AFailedOrRefusedSaveLosesNothingAndTellsThePlayer) {
         EXPECT_EQ(Handler().lastSave, "Save0.sav");
         EXPECT_EQ(Prefs::Game_SaveName(), "Save0.sav");
     }
+}
+
+TEST_F(SaveTest, WhatWasDestroyedStaysGoneAndSavingGoesOn) {
+    Enter("Sandbox");
+    const size_t autosaves = FindAllInScene<Autosave>(Inactive::Include).size();
+    At("Saving/Autosave").Destroy();
+    At<SaveObject>("Devices/KeypadSign").DestroyComponent();
+    RunFrames();
+    Save();
+    EXPECT_EQ(Handler().lastSave, "Save0.sav");
+
+    EnterFrom("Save0.sav");
+    RunFrames();
+    EXPECT_EQ(FindAllInScene<Autosave>(Inactive::Include).size(), autosaves - 1);
+    EXPECT_FALSE(At("Devices/KeypadSign").Find<SaveObject>());
+    Save();
+    EXPECT_EQ(Handler().lastSave, "Save1.sav");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SaveTest, TheLevelIsNotLeftUnlessTheCarryOverIsWritten) {
