@@ -361,11 +361,14 @@ TEST_F(SaveListTest, ASaveDeletedWhileTheListIsReadIsLeftOutQuietly) {
     std::filesystem::remove(data / "Save1.sav");
     std::filesystem::remove(data / "Save2.sav");
     std::filesystem::create_symlink(data / "Deleted.sav", data / "Save2.sav");
+    // And the one save left is deleted after it is found, as it is about to be read.
+    const FailingCall deleted("open", data / "Save0.sav");
     Enter("MainMenu");
     GameLoadManager& list = *FindInScene<GameLoadManager>(Inactive::Include);
     list.LoadSaves();
     RunSeconds(0.2f);
-    EXPECT_THAT(Rows(*list.SavedGameContent), ElementsAre("Save0"));
+    EXPECT_TRUE(deleted.Failed());
+    EXPECT_THAT(Rows(*list.SavedGameContent), testing::IsEmpty());
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
