@@ -64,6 +64,7 @@ public:
 
     Ref<SceneObject> PaperTextUI;
     Ref<UiText> PaperReadText;
+    std::vector<Ref<UiGroup>> PaperCovered;  ///< Messages that would lie over a note being read.
     /// The icon is on its first child, and the background on the first child of the slider under it.
     Ref<SceneObject> LightPercentagle;
     Ref<UiSlider> ValveSlider;
@@ -194,6 +195,7 @@ private:
     void SetPaused(bool paused);
     void LockForMenu(bool open);
     void FollowInventoryPanel();
+    void FollowPaper() const;
     void ShowMobileRightButtons(bool show);
     void FadeGreyscale();
     Routine AntiPauseSpam();
