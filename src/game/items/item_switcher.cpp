@@ -7,6 +7,7 @@
 #include "game/input/cross_platform_input.h"
 #include "game/interaction/drag_rigidbody.h"
 #include "game/interaction/examine_manager.h"
+#include "game/interaction/interact_manager.h"
 #include "game/inventory/inventory.h"
 #include "game/items/weapon_controller.h"
 
@@ -56,6 +57,7 @@ void ItemSwitcher::OnCreate() {
     input = CrossPlatformInput::Instance();
     examine = Object().Root().FindInChildren<ExamineManager>();
     drag = Object().Root().FindInChildren<DragRigidbody>();
+    interact = Object().Root().FindInChildren<InteractManager>();
 }
 
 void ItemSwitcher::OnStart() {
@@ -184,13 +186,21 @@ void ItemSwitcher::OnFrame() {
 }
 
 void ItemSwitcher::WatchWalls() {
-    if (detectWall && !handsFreed && Held()) {
-        const SceneObject& eye = scriptManager->MainCamera->Object();
-        Lower(CastRay({eye.Position(), eye.Forward()}, wallHitRange, HitMask, Triggers::Skip).has_value());
-    }
+    if (detectWall && !handsFreed && Held()) Lower(FacesWall() || FacesCloseWork());
     const Vec3 place = hideWeapon ? WallHitHideWeapon : WallHitShowWeapon;
     WallHitTransform->SetLocalPosition(
         MoveTowards(WallHitTransform->LocalPosition(), place, FrameTime() * WallHitSpeed));
+}
+
+bool ItemSwitcher::FacesWall() const {
+    const SceneObject& eye = scriptManager->MainCamera->Object();
+    return CastRay({eye.Position(), eye.Forward()}, wallHitRange, HitMask, Triggers::Skip).has_value();
+}
+
+bool ItemSwitcher::FacesCloseWork() const {
+    const Ref<SceneObject> target = interact ? interact->RaycastObject : nullptr;
+    const Ref<LowersHeldItems> work = target ? target->FindInParents<LowersHeldItems>() : nullptr;
+    return work && Distance(target->Position(), scriptManager->MainCamera->Position()) < work->range;
 }
 
 void ItemSwitcher::FollowWheel() {
@@ -201,4 +211,8 @@ void ItemSwitcher::FollowWheel() {
     if (weapon && weapon->Find<WeaponController>() && inventory->CheckSWIDInventory(weaponItem)) {
         SelectSwitcherItem(weaponItem);
     }
+}
+
+void LowersHeldItems::Describe(Type<LowersHeldItems>& type) {
+    type.Field("range", &LowersHeldItems::range);
 }

@@ -5,6 +5,7 @@
 class DragRigidbody;
 class Duskard_GameManager;
 class ExamineManager;
+class InteractManager;
 class Inventory;
 class ScriptManager;
 class SwitcherBehaviour;
@@ -68,6 +69,8 @@ private:
     void StopChange();
     void Lower(bool lowered);
     void WatchWalls();
+    bool FacesWall() const;
+    bool FacesCloseWork() const;
     void FollowWheel();
 
     Ref<CrossPlatformInput> input;
@@ -76,9 +79,19 @@ private:
     Ref<ScriptManager> scriptManager;
     Ref<ExamineManager> examine;
     Ref<DragRigidbody> drag;
+    Ref<InteractManager> interact;
     RoutineHandle change;  ///< The running switch or put-away.
     int newItem = none;    ///< What that switch leads to.
     bool hideWeapon = false;
     bool handsFreed = false;
     float wheelWait = 0;  ///< Seconds for which the wheel still belongs to the prop last carried.
+};
+
+/// Something worked at from close by, such as a board of tiles, which the held item would hide. The player's hands are
+/// lowered while the crosshair is on it, or on a part of it, within `range`.
+class LowersHeldItems : public Component {
+public:
+    float range = 1.5;  ///< Metres from the eye.
+
+    static void Describe(Type<LowersHeldItems>& type);
 };
