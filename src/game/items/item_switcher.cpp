@@ -32,6 +32,7 @@ void ItemSwitcher::Describe(Type<ItemSwitcher>& type) {
     type.Field("WallHitSpeed", &ItemSwitcher::WallHitSpeed);
     type.Field("WallHitHideWeapon", &ItemSwitcher::WallHitHideWeapon);
     type.Field("WallHitShowWeapon", &ItemSwitcher::WallHitShowWeapon);
+    type.Field("FreeHandsPosition", &ItemSwitcher::FreeHandsPosition);
     type.Field("startWithCurrentItem", &ItemSwitcher::startWithCurrentItem);
     type.Field("startWithoutAnimation", &ItemSwitcher::startWithoutAnimation);
     type.Field("startingItemID", &ItemSwitcher::startingItemID);
@@ -182,7 +183,7 @@ void ItemSwitcher::WatchWalls() {
         const SceneObject& eye = scriptManager->MainCamera->Object();
         Lower(CastRay({eye.Position(), eye.Forward()}, wallHitRange, HitMask, Triggers::Skip).has_value());
     }
-    const Vec3 place = hideWeapon ? WallHitHideWeapon : WallHitShowWeapon;
+    const Vec3 place = handsFreed ? FreeHandsPosition : hideWeapon ? WallHitHideWeapon : WallHitShowWeapon;
     WallHitTransform->SetLocalPosition(
         MoveTowards(WallHitTransform->LocalPosition(), place, FrameTime() * WallHitSpeed));
 }
