@@ -33,6 +33,7 @@ void ItemSwitcher::Describe(Type<ItemSwitcher>& type) {
     type.Field("WallHitSpeed", &ItemSwitcher::WallHitSpeed);
     type.Field("WallHitHideWeapon", &ItemSwitcher::WallHitHideWeapon);
     type.Field("WallHitShowWeapon", &ItemSwitcher::WallHitShowWeapon);
+    type.Field("FreeHandsPosition", &ItemSwitcher::FreeHandsPosition);
     type.Field("startWithCurrentItem", &ItemSwitcher::startWithCurrentItem);
     type.Field("startWithoutAnimation", &ItemSwitcher::startWithoutAnimation);
     type.Field("startingItemID", &ItemSwitcher::startingItemID);
@@ -187,7 +188,7 @@ void ItemSwitcher::OnFrame() {
 
 void ItemSwitcher::WatchWalls() {
     if (detectWall && !handsFreed && Held()) Lower(FacesWall() || FacesCloseWork());
-    const Vec3 place = hideWeapon ? WallHitHideWeapon : WallHitShowWeapon;
+    const Vec3 place = handsFreed ? FreeHandsPosition : hideWeapon ? WallHitHideWeapon : WallHitShowWeapon;
     WallHitTransform->SetLocalPosition(
         MoveTowards(WallHitTransform->LocalPosition(), place, FrameTime() * WallHitSpeed));
 }

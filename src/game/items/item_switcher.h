@@ -25,6 +25,9 @@ public:
     Ref<SceneObject> WallHitTransform;          ///< Lowered before a wall, and to free the hands.
     float WallHitSpeed = 5;                     ///< Metres a second.
     Vec3 WallHitHideWeapon, WallHitShowWeapon;  ///< Its local positions.
+    /// Where it goes while the hands are busy with a ladder, a drag or an examined item: out of view, since the
+    /// hands that do that work are drawn as well.
+    Vec3 FreeHandsPosition;
 
     bool startWithCurrentItem = false;
     bool startWithoutAnimation = false;
