@@ -1,6 +1,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/input/devices.h"
 #include "engine/ui/ui_joystick.h"
+#include "game/input/control_names.h"
 #include "game/input/cross_platform_input.h"
 #include "game/input/touch_controls.h"
 
@@ -228,6 +229,10 @@ CrossPlatformControl CrossPlatformInput::ControlOf(std::string_view actionName) 
         LogError("[Control Of] Could not get action \"{}\"!", actionName);
     }
     return {};
+}
+
+std::string CrossPlatformInput::ReadableControlOf(std::string_view actionName) const {
+    return ReadableControl(ControlOf(actionName), GetCurrentPlatform());
 }
 
 const CrossPlatformInput::KeyboardControl* CrossPlatformInput::KBControlOf(std::string_view actionName) const {

@@ -46,7 +46,7 @@ void TriggerHint::OnTriggerEnter(Collider& other) {
         const std::string action = Tools::GetBetween(Hint, '{', '}');
         // A touch screen has no keys to name: its buttons go by their actions, and some actions have none.
         if (input.mobileInput && !input.MobileButtonOf(action)) return;
-        const std::string control = input.mobileInput ? Translate(action, action) : input.ControlOf(action).Control;
+        const std::string control = input.mobileInput ? Translate(action, action) : input.ReadableControlOf(action);
         Hint = Tools::ReplacePart(Hint, '{', '}', control);
     }
     if (ShowAfter <= 0) return Show();
