@@ -5,6 +5,19 @@
 
 namespace engine {
 
+bool UiActions::Reads(Key key) {
+    constexpr Key read[] = {Key::RightArrow,  Key::LeftArrow, Key::UpArrow,   Key::DownArrow, Key::Enter,
+                            Key::NumpadEnter, Key::Backspace, Key::LeftShift, Key::RightShift};
+    return std::ranges::count(read, key) > 0;
+}
+
+bool UiActions::Reads(PadButton button) {
+    constexpr PadButton read[] = {
+        PadButton::DpadRight,    PadButton::DpadLeft, PadButton::DpadUp, PadButton::DpadDown, PadButton::RightShoulder,
+        PadButton::LeftShoulder, PadButton::South,    PadButton::East,   PadButton::West,     PadButton::North};
+    return std::ranges::count(read, button) > 0;
+}
+
 void UiActions::Read() {
     const Devices& devices = Devices::Get();
     const Pad* pad = devices.CurrentPad();

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/base/maths.h"
+#include "engine/input/key.h"
+#include "engine/input/pad.h"
 
 namespace engine {
 
@@ -20,6 +22,10 @@ struct UiActions {
     bool cancel = false;         ///< Backspace, east button.
     bool apply = false;          ///< Either Shift, west button.
     bool inventoryMove = false;  ///< North button.
+
+    /// Whether the interface reads that control, so that it is not also free for the game while a menu is open.
+    static bool Reads(Key key);
+    static bool Reads(PadButton button);
 
     void Read();
     /// The part of `navigate` that was pressed in this frame.
