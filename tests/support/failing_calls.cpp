@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
@@ -90,4 +91,19 @@ extern "C" int fsync(int descriptor) {
 extern "C" int rename(const char* from, const char* to) {
     static auto* const next = Next(rename, "rename");
     return ShouldFail("rename", std::string(to)) ? -1 : next(from, to);
+}
+
+/// A file that another program deletes just as it is opened for reading.
+extern "C" int open(const char* path, int flags, ...) {
+    static auto* const next = Next(open, "open");
+    if ((flags & O_ACCMODE) == O_RDONLY && !(flags & O_DIRECTORY) && ShouldFail("open", std::string(path))) {
+        unlink(path);
+        errno = ENOENT;
+        return -1;
+    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return next(path, flags, mode);
 }

@@ -132,6 +132,12 @@ void ItemSwitcher::Lower(bool lowered) {
     hideWeapon = lowered;
 }
 
+int ItemSwitcher::SavedItem() const {
+    const bool changing = change.IsRunning();
+    if (Held() && Held()->IsKeptInHands(changing)) return currentItem;
+    return changing ? newItem : none;
+}
+
 Ref<SceneObject> ItemSwitcher::GetItem(int switchID) const {
     return switchID >= 0 && switchID < std::ssize(ItemList) ? ItemList[switchID] : nullptr;
 }

@@ -47,6 +47,8 @@ public:
     Ref<SceneObject> GetItem(int switchID) const;
     Ref<SceneObject> GetCurrentItem() const { return GetItem(currentItem); }
     int GetIDByObject(Ref<SceneObject> item) const;
+    /// What a save keeps as held: where the hands are going, unless the item leaving them would be lost that way.
+    int SavedItem() const;
     /// Examining or carrying something.
     bool IsBusy() const;
     bool IsItemsDeactivated() const;

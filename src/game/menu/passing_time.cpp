@@ -1,12 +1,14 @@
 #include "game/menu/passing_time.h"
 
 #include "game/menu/my_game_services.h"
+#include "game/save/prefs.h"
 #include "game/save/saved_block.h"
 
 namespace {
 
 constexpr auto timeKey = "passage_time";
 constexpr float longestPlay = 1e9f;
+constexpr std::string_view carriedKey = "TimePlayed";
 
 }  // namespace
 
@@ -30,6 +32,19 @@ void PassingTime::OnQuit() {
 
 void PassingTime::LoadResultOnLeaderboard() {
     MyServices->LoadResultOnLeaderboard(TimePlayed());
+}
+
+void PassingTime::CarryOver() const {
+    Duskard::Prefs::Prefs::Save(carriedKey, TimePlayed());
+}
+
+void PassingTime::TakeCarriedOver() {
+    const float carried = Duskard::Prefs::Prefs::Load<float>(carriedKey);
+    // The preferences are a file that anyone can edit.
+    if (!(carried >= 0 && carried <= longestPlay))
+        return LogError("[PassingTime] Skipping a time played of {}", carried);
+    PassageTime = carried;
+    StartTime = GameTime();
 }
 
 void PassingTime::OnSave(Json& block) {

@@ -17,6 +17,11 @@ public:
     float TimePlayed() const { return PassageTime + GameTime() - StartTime; }
     void LoadResultOnLeaderboard();
 
+    /// A carry-over file holds no level's blocks, so the time played so far crosses to the next level in the
+    /// preferences instead.
+    void CarryOver() const;
+    void TakeCarriedOver();
+
     void OnSave(Json& block) override;
     void OnLoad(const SavedBlock& block) override;
 

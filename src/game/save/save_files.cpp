@@ -80,7 +80,9 @@ Task<std::vector<SavedData>> ListSavedGames(Vantor::Json::JsonManager& storage) 
         const Result<> read = co_await storage.DeserializeDataAsync(name);
         const Result<Json> save = read ? storage.Json() : Failure{read.Reason()};
         if (!save) {
-            LogError("[SaveGameHandler] Cannot list {}: {}", name, save.Reason());
+            // Or deleted while it was read.
+            if (SaveExists(storage.GetCurrentPath(), name))
+                LogError("[SaveGameHandler] Cannot list {}: {}", name, save.Reason());
             continue;
         }
         const auto text = [&save](std::string_view key) { return std::string((*save)[key].AsText().value_or("")); };

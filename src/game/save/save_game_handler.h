@@ -27,7 +27,7 @@ public:
 
     Asset<SerializationSettings> SaveLoadSettings;
     bool crossSceneSaving = false;  ///< The level takes the player's state from the last and hands it to the next.
-    bool forceSaveLoad = false;     ///< Save and load even when something saveable has been destroyed.
+    bool forceSaveLoad = false;     ///< Load even when something saveable is missing as the level opens.
     Ref<UIFadePanel> fadeControl;
     bool LoadSaves = false;
 

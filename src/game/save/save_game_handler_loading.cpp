@@ -5,6 +5,7 @@
 #include "game/inventory/inventory.h"
 #include "game/inventory/objective_manager.h"
 #include "game/items/item_switcher.h"
+#include "game/menu/passing_time.h"
 #include "game/player/health_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_controller.h"
@@ -60,6 +61,7 @@ Routine SaveGameHandler::LoadCarryOver() {
     const std::optional<Json> save = co_await ReadDocument(CarryOverFolder(), name);
     if (!save) co_return;
     LoadSerializedData(SavedBlock(*save, name), false);
+    if (const Ref<PassingTime> time = Find<PassingTime>()) time->TakeCarriedOver();
     DeleteNextSceneData();
     co_await NextFrame{};
 }
@@ -84,7 +86,7 @@ void SaveGameHandler::LoadSerializedData(const SavedBlock& save, bool loadWhole)
 
     const SavedBlock blocks = save["saveablesData"];
     for (const SaveableDataPair& pair : constantSaveables) {
-        if (pair.Instance && blocks.Has(pair.BlockKey)) attempt([&] { pair.Load(blocks[pair.BlockKey]); });
+        attempt([&] { pair.Restore(blocks); });
     }
     const SavedBlock spawned = save["runtime_saveablesData"];
     for (const Json::Member& member : spawned.Members()) attempt([&] { RestoreSpawnedObject(spawned, member.key); });

@@ -7,6 +7,7 @@
 #include "game/inventory/inventory.h"
 #include "game/inventory/objective_manager.h"
 #include "game/items/item_switcher.h"
+#include "game/menu/passing_time.h"
 #include "game/player/health_manager.h"
 #include "game/player/mouse_look.h"
 #include "game/player/player_controller.h"
@@ -23,6 +24,7 @@ Task<bool> SaveGameHandler::SaveNextSceneData(std::string scene) {
     const RoutineHandle write = latestWrite;
     co_await write;
     if (*written) {
+        if (const Ref<PassingTime> time = Find<PassingTime>()) time->CarryOver();
         Prefs::Game_LoadState(Duskard::Prefs::CarryOver);
         Prefs::Game_LevelName(scene);
     }
@@ -33,9 +35,7 @@ SaveGameHandler::Outcome SaveGameHandler::BeginSave(bool allData) {
     // From kept blocks, since saving should take no memory.
     Outcome outcome = std::allocate_shared<bool>(Recycled<bool>{}, false);
     Json document = std::move(keptDocument);
-    if (const std::optional<std::string> lost = FindLostSaveable(); lost && !forceSaveLoad) {
-        ReportFailedSave(fmt::format("the component of {} has been destroyed", *lost));
-    } else if (!World::Get().Guard(*this, [&] { Collect(allData, document); })) {
+    if (!World::Get().Guard(*this, [&] { Collect(allData, document); })) {
         ReportFailedSave("a component could not give its state");
     } else {
         latestWrite = Start(SerializeSaveData(std::move(document), !allData, latestWrite, outcome));
@@ -105,7 +105,7 @@ void SaveGameHandler::CollectPlayer(bool allData, Json& block) const {
 }
 
 void SaveGameHandler::CollectHeldItems(Json& block) const {
-    block.Set("switcherActiveItem", switcher->currentItem);
+    block.Set("switcherActiveItem", switcher->SavedItem());
     block.Set("switcherWeaponItem", switcher->weaponItem);
     for (const Ref<SceneObject> item : switcher->ItemList) {
         const std::string& key = KeptHeldItemKey(*item);
@@ -119,7 +119,8 @@ void SaveGameHandler::CollectHeldItems(Json& block) const {
 
 void SaveGameHandler::InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime, Json& blocks) {
     for (const SaveableDataPair& pair : pairs) {
-        if (!pair.Instance) continue;
+        // A spawned object that is gone is simply not spawned again.
+        if (runtime && !pair.Instance) continue;
         Json& entry = blocks.Set(pair.BlockKey, Json::Object());
         if (runtime) entry.Set("block_type", pair.BlockType);
         Json& block = runtime ? entry.Set("block_data", Json()) : entry;

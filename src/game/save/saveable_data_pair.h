@@ -13,9 +13,15 @@ struct SaveableDataPair {
         Attribute,  ///< The fields that its description marks as saved.
     };
 
+    /// What a scene's block holds once its whole object, or its component alone, has been destroyed, so that a
+    /// restore destroys it again.
+    static constexpr std::string_view destroyedObject = "destroyed";
+    static constexpr std::string_view destroyedComponent = "removed";
+
     DataBlockType BlockType = DataBlockType::ISaveable;
     std::string BlockKey;
     Ref<Component> Instance;
+    Ref<SceneObject> Owner;  ///< The object that `Instance` sits on.
     std::vector<std::string> FieldData;
 
     /// The blocks of the object's own components, those of `ISaveable` first, still without keys.
@@ -24,7 +30,10 @@ struct SaveableDataPair {
     /// The component's type name, "_" and these 128 bits in hexadecimal.
     void SetKey(std::array<uint64_t, 2> id);
 
-    /// Writes the block over what `block` held, in its room; null when there is nothing to write.
+    /// Writes the block over what `block` held, in its room; null when there is nothing to write. A block whose
+    /// component is gone writes what was destroyed.
     void Save(Json& block) const;
     void Load(const SavedBlock& block) const;
+    /// Loads its block out of a level's, or destroys again what the save says was destroyed.
+    void Restore(const SavedBlock& blocks) const;
 };

@@ -38,6 +38,8 @@ public:
     /// An inner object; without members when there is none.
     SavedBlock operator[](std::string_view key) const;
     bool Has(std::string_view key) const { return !(*json)[key].IsNull(); }
+    /// Whether the member is that text, saying nothing when it is not.
+    bool Holds(std::string_view key, std::string_view text) const { return (*json)[key].AsText() == text; }
     std::span<const Json::Member> Members() const { return json->Members(); }
 
     /// Logs a member that its reader finds unusable.

@@ -10,12 +10,15 @@
 #include "game/core/game_manager.h"
 #include "game/core/tools.h"
 #include "game/inventory/inventory.h"
+#include "game/menu/passing_time.h"
 #include "game/player/health_manager.h"
 #include "game/player/player_controller.h"
+#include "game/save/autosave.h"
 #include "game/save/game_load_manager.h"
 #include "game/save/load_manager.h"
 #include "game/save/prefs.h"
 #include "game/save/save_game_handler.h"
+#include "game/save/save_object.h"
 #include "game/save/serialization_settings.h"
 #include "support/failing_calls.h"
 #include "support/game_test.h"
@@ -174,10 +177,6 @@ TEST_F(SaveTest, AFailedOrRefusedSaveLosesNothingAndTellsThePlayer) {
                                                  Handler().SaveLoadSettings->SerializePath =
                                                      SerializationPath::GameSavesPath;
                                              },
-                                             [&] {
-                                                 At("Saving/Autosave").Destroy();
-                                                 RunFrames();
-                                             },
                                              failStep("mkostemp"),
                                              failStep("write"),
                                              failStep("fsync"),
@@ -202,6 +201,24 @@ TEST_F(SaveTest, AFailedOrRefusedSaveLosesNothingAndTellsThePlayer) {
         EXPECT_EQ(Handler().lastSave, "Save0.sav");
         EXPECT_EQ(Prefs::Game_SaveName(), "Save0.sav");
     }
+}
+
+TEST_F(SaveTest, WhatWasDestroyedStaysGoneAndSavingGoesOn) {
+    Enter("Sandbox");
+    const size_t autosaves = FindAllInScene<Autosave>(Inactive::Include).size();
+    At("Saving/Autosave").Destroy();
+    At<SaveObject>("Devices/KeypadSign").DestroyComponent();
+    RunFrames();
+    Save();
+    EXPECT_EQ(Handler().lastSave, "Save0.sav");
+
+    EnterFrom("Save0.sav");
+    RunFrames();
+    EXPECT_EQ(FindAllInScene<Autosave>(Inactive::Include).size(), autosaves - 1);
+    EXPECT_FALSE(At("Devices/KeypadSign").Find<SaveObject>());
+    Save();
+    EXPECT_EQ(Handler().lastSave, "Save1.sav");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SaveTest, TheLevelIsNotLeftUnlessTheCarryOverIsWritten) {
@@ -230,6 +247,22 @@ TEST_F(SaveTest, ASaveOnTheWayToTheNextLevelLeavesWhatIsCarriedThere) {
     RunSeconds(3);
     EXPECT_EQ(Scenes::Get().ActiveName(), "SandboxAnnex");
     EXPECT_EQ(Inventory::Instance()->GetItemAmount(1), 3);
+}
+
+TEST_F(SaveTest, TheTimePlayedGoesOnInTheNextLevelAndIntoItsSaves) {
+    Enter("Sandbox");
+    RunSeconds(3);
+    Duskard_GameManager::Instance()->LoadNextScene("SandboxAnnex");
+    RunSeconds(3);
+    ASSERT_EQ(Scenes::Get().ActiveName(), "SandboxAnnex");
+    EXPECT_GT(FindInScene<PassingTime>()->TimePlayed(), 3.5f);
+    Save();
+    const Json save = Saved(Handler().lastSave);
+    const Json& saved = save["saveablesData"];
+    const auto block = std::ranges::find_if(
+        saved.Members(), [](const Json::Member& member) { return member.key.starts_with("PassingTime"); });
+    ASSERT_NE(block, saved.Members().end());
+    EXPECT_GT(block->value["passage_time"].AsNumber().value_or(0), 3.5);
 }
 
 TEST_F(SaveTest, AnUnreadableSaveIsReportedAndLeftAloneAndOneElsewhereIsNeverRead) {
@@ -328,11 +361,14 @@ TEST_F(SaveListTest, ASaveDeletedWhileTheListIsReadIsLeftOutQuietly) {
     std::filesystem::remove(data / "Save1.sav");
     std::filesystem::remove(data / "Save2.sav");
     std::filesystem::create_symlink(data / "Deleted.sav", data / "Save2.sav");
+    // And the one save left is deleted after it is found, as it is about to be read.
+    const FailingCall deleted("open", data / "Save0.sav");
     Enter("MainMenu");
     GameLoadManager& list = *FindInScene<GameLoadManager>(Inactive::Include);
     list.LoadSaves();
     RunSeconds(0.2f);
-    EXPECT_THAT(Rows(*list.SavedGameContent), ElementsAre("Save0"));
+    EXPECT_TRUE(deleted.Failed());
+    EXPECT_THAT(Rows(*list.SavedGameContent), testing::IsEmpty());
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
