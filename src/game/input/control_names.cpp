@@ -31,12 +31,17 @@ constexpr PadNames padNames[] = {{"L2", "LT"},
                                  {"Right Stick", "Right Stick"},
                                  {"Touchpad", "Touchpad"}};
 
-/// "PageDown" as "Page Down".
+/// "PageDown" as "Page Down", and "IMESelected" as "IME Selected".
 std::string Spaced(std::string_view name) {
+    const auto upper = [](char letter) { return std::isupper(static_cast<unsigned char>(letter)) != 0; };
+    const auto lower = [](char letter) { return std::islower(static_cast<unsigned char>(letter)) != 0; };
     std::string words;
-    for (const char letter : name) {
-        if (!words.empty() && std::isupper(static_cast<unsigned char>(letter))) words += ' ';
-        words += letter;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const bool wordStarts =
+            i > 0 && upper(name[i]) &&
+            (lower(name[i - 1]) || (i + 1 < name.size() && upper(name[i - 1]) && lower(name[i + 1])));
+        if (wordStarts) words += ' ';
+        words += name[i];
     }
     return words;
 }

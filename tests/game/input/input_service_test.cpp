@@ -210,6 +210,7 @@ TEST_F(InputTest, TextsNameControlsAsThePadAndTheLanguageDo) {
     }
     for (const std::string_view key : EnumNames<Key>().first(keyCount))
         EXPECT_THAT(ControlWords(*ParseKey(key)), testing::Not(testing::MatchesRegex(".*[a-z][A-Z].*"))) << key;
+    EXPECT_EQ(ControlWords(Key::IMESelected) + ", " + ControlWords(Key::OEM1), "IME Selected, OEM1");
 }
 
 TEST_F(InputTest, EveryControlHasAGlyph) {
