@@ -112,6 +112,8 @@ public:
     bool ActionExist(std::string_view actionName) const;
     bool IsControlsSame(std::string_view leftAction, std::string_view rightAction) const;
     CrossPlatformControl ControlOf(std::string_view actionName) const;
+    /// That control as a text names it for the player, in the current language; empty when there is none.
+    std::string ReadableControlOf(std::string_view actionName) const;
     const KeyboardControl* KBControlOf(std::string_view actionName) const;
     bool IsControlExist(KeyMouse key) const;
     bool IsControlExist(std::string_view actionName, KeyMouse key) const;

@@ -1,6 +1,8 @@
 #include "engine/base/text.h"
 #include "engine/input/devices.h"
+#include "engine/localization/localization.h"
 #include "game/core/tools.h"
+#include "game/input/control_names.h"
 #include "game/input/control_sprites.h"
 #include "game/input/cross_platform_input.h"
 #include "support/game_test.h"
@@ -80,7 +82,7 @@ TEST_F(InputTest, ARebindTakesTheKeyFromEveryOtherActionAndIsKeptOnlyOnceApplied
     EXPECT_THAT(*ReadFile(keyboardFile), HasSubstr(R"(<Binding key="mb.MouseLeft" />)"));
     StartScene();
     EXPECT_EQ(KeyOf("Fire"), "None");
-    EXPECT_EQ(Tools::GetStringWithInput("Press [Use]", '[', ']', '[', ']'), "Press [MouseLeft]");
+    EXPECT_EQ(Tools::GetStringWithInput("Press [Use]", '[', ']', '[', ']'), "Press [Left Mouse Button]");
 }
 
 TEST_F(InputTest, AFailedApplyLeavesTheRunningBindingsInForce) {
@@ -185,6 +187,30 @@ TEST_F(InputTest, APadWinsOverTheKeyboardAndKeepsItsChosenPresetWithItsScale) {
     EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2(0, 0.5f));
     Devices::Get().DisconnectPad(0);
     EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2());
+}
+
+TEST_F(InputTest, TextsNameControlsAsThePadAndTheLanguageDo) {
+    const std::tuple<std::optional<PadKind>, int, const char*, const char*> cases[] = {
+        {std::nullopt, 0, "Run", "Left Shift"},
+        {std::nullopt, 0, "Fire", "Left Mouse Button"},
+        {std::nullopt, 1, "Run", "Mayús izquierda"},
+        {std::nullopt, 1, "Zoom", "Clic derecho"},
+        {std::nullopt, 0, "Use", "E"},
+        {PadKind::DualShock, 0, "Use", "Square"},
+        {PadKind::DualShock, 1, "Examine", "Triángulo"},
+        {PadKind::XInput, 0, "Use", "X"},
+        {PadKind::XInput, 0, "UseItem1", "D-Pad Up"},
+    };
+    for (const auto& [pad, language, action, words] : cases) {
+        if (pad) Devices::Get().ConnectPad(0, *pad);
+        Localization::Get().SetLanguage(language);
+        StartScene();
+        EXPECT_EQ(input->ReadableControlOf(action), words) << action;
+        if (pad) Devices::Get().DisconnectPad(0);
+    }
+    for (const std::string_view key : EnumNames<Key>().first(keyCount))
+        EXPECT_THAT(ControlWords(*ParseKey(key)), testing::Not(testing::MatchesRegex(".*[a-z][A-Z].*"))) << key;
+    EXPECT_EQ(ControlWords(Key::IMESelected) + ", " + ControlWords(Key::OEM1), "IME Selected, OEM1");
 }
 
 TEST_F(InputTest, EveryControlHasAGlyph) {

@@ -52,6 +52,16 @@ TEST_F(MenuWidgetsTest, AHeldPushRepeatsOnASliderEvenWhilePausedButNotOnASelecto
     EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.4");
     Hold(Key::RightArrow, 0.55f);
     EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.5");
+
+    // A swipe is a push for as long as the finger moves fast.
+    for (const float x : {300, 300, 250, 240, 239, 239}) {
+        Devices::Get().SetFinger(0, true, {x, 200});
+        RunFrames();
+    }
+    RunSeconds(1);
+    EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.4");
+    Devices::Get().SetFinger(0, false, {239, 200});
+    RunFrames();
 }
 
 TEST_F(MenuWidgetsTest, ButtonsShowTheirState) {
