@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -49,13 +51,22 @@ Path DesktopFolder(const char* variable, const char* underHome) {
 }  // namespace
 
 Result<std::string> ReadFile(const Path& file) {
+    return ReadFile(file, std::numeric_limits<size_t>::max());
+}
+
+Result<std::string> ReadFile(const Path& file, size_t largest) {
     const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!source.IsOpen()) return Cannot("read", file);
+    const Failure tooLarge{fmt::format("cannot read {}: it is larger than {} bytes", file.string(), largest)};
+    struct stat status {};
+    if (fstat(source.number, &status) == 0 && static_cast<uintmax_t>(status.st_size) > largest) return tooLarge;
     std::string content;
     char buffer[1 << 16];
     while (const ssize_t count = read(source.number, buffer, sizeof buffer)) {
         if (count > 0) {
             content.append(buffer, count);
+            // It may grow while it is read.
+            if (content.size() > largest) return tooLarge;
         } else if (errno != EINTR) {
             return Cannot("read", file);
         }

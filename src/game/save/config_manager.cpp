@@ -6,6 +6,9 @@
 namespace Vantor::Configuration {
 namespace {
 
+/// Thousands of entries; a larger file is damaged, and reading it, which is not linear, would stall the game.
+constexpr size_t largestFile = 64 << 10;
+
 constexpr std::string_view noSection = "<color=yellow>No section with this name found</color>";
 
 std::string OnOneLine(std::string_view text) {
@@ -39,7 +42,7 @@ Result<> ConfigManager::SetFilename(std::string_view name) {
     std::filesystem::create_directories(Folder(), ignored);
     if (!FileExists(fullPath)) return {};
 
-    const Result<std::string> text = ReadFile(fullPath);
+    const Result<std::string> text = ReadFile(fullPath, largestFile);
     if (!text) return Failure{text.Reason()};
     ReadFromConfig(*text);
     return {};

@@ -52,6 +52,13 @@ TEST(ReplaceFile, EachStepThatFailsLeavesOneWholeFileAndSaysSo) {
     }
 }
 
+TEST(ReadFile, RefusesAFileLargerThanAnyOfItsKindUnread) {
+    const TemporaryFolder folder;
+    const Path file = folder.Write("file", "twelve bytes");
+    EXPECT_EQ(*ReadFile(file, 12), "twelve bytes");
+    EXPECT_THAT(ReadFile(file, 11).Reason(), testing::HasSubstr(file.string()));
+}
+
 TEST(Preferences, OutliveTheRunAndSurviveDamage) {
     TaskPool pool;
     const TemporaryFolder folder;
