@@ -153,7 +153,7 @@ void OptionsController::ResetChangedStatus() {
     }
 }
 
-void OptionsController::ApplyOptions(bool isPC) {
+bool OptionsController::ApplyOptions(bool isPC) {
     engine::Json sections = engine::Json::Object();
     for (OptionSection& section : ListFor(isPC)) {
         engine::Json values = engine::Json::Object();
@@ -166,14 +166,14 @@ void OptionsController::ApplyOptions(bool isPC) {
     }
     if (isPC)
         ApplyResolution(std::exchange(resolutionIndex, nothingPending), std::exchange(fullScreenMode, nothingPending));
-    if (sections.Members().empty()) return;
+    if (sections.Members().empty()) return true;
 
     saved = engine::Json::Object({{std::string(KeyFor(isPC)), std::move(sections)}});
     Stage();
-    if (const Result<> written = jsonHandler->SerializeJsonData(); !written) {
-        LogError("[Options] The options could not be saved: {}", written.Reason());
-    }
+    const Result<> written = jsonHandler->SerializeJsonData();
+    if (!written) LogError("[Options] The options could not be saved: {}", written.Reason());
     jsonHandler->ClearArray();
+    return static_cast<bool>(written);
 }
 
 /// Makes `saved` the handler's pending document.
