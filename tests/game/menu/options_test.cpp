@@ -122,6 +122,14 @@ TEST_F(OptionsTest, AFailedWriteOfAnyFileOfThePlayersIsShownWhereTheyAre) {
     }
 }
 
+TEST_F(OptionsTest, AppliedOptionsShowNoSavedGameIcon) {
+    Enter("Sandbox");
+    AdvancedMenuUI::Instance()->ApplyOptions();
+    RunFrames(3);
+    EXPECT_TRUE(FileExists(File()));
+    EXPECT_FALSE(At("Hud/Saved").IsActive());
+}
+
 TEST_F(OptionsTest, ABadValueGivesItsDefaultAndAnErrorAndSparesTheOthers) {
     for (const char* bad :
          {R"("graphic": {"resolution": "99"})", R"("graphic": {"shadows": "-1"})", R"("graphic": {"vsync": "maybe"})",
