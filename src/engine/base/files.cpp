@@ -2,9 +2,15 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <mutex>
+#include <set>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -40,6 +46,35 @@ bool WriteAll(const Descriptor& file, std::string_view content) {
     return true;
 }
 
+/// The name of a write's temporary file, before mkostemp's six letters. It shares nothing with the file's, so one left
+/// by a crash is never mistaken for it.
+constexpr std::string_view temporaryPrefix = ".writing-";
+constexpr size_t temporaryLength = temporaryPrefix.size() + 6;
+/// Longer than any write takes, so that a temporary file this old was left by one that was cut short, as by a kill.
+constexpr time_t staleAfterSeconds = 60;
+
+/// Once a run for each folder, since a write should take no memory.
+void RemoveStaleTemporaries(const Path& folder) {
+    static std::mutex guard;
+    static std::set<std::string> swept;
+    {
+        const std::lock_guard lock(guard);
+        if (!swept.insert(folder.native()).second) return;
+    }
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing) return;
+    const time_t now = time(nullptr);
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != temporaryLength || !name.starts_with(temporaryPrefix)) continue;
+        struct stat status {};
+        if (fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            now - status.st_mtime > staleAfterSeconds)
+            unlinkat(dirfd(listing), entry->d_name, 0);
+    }
+    closedir(listing);
+}
+
 Path DesktopFolder(const char* variable, const char* underHome) {
     if (const char* chosen = std::getenv(variable); chosen && *chosen == '/') return chosen;
     const char* home = std::getenv("HOME");
@@ -49,13 +84,22 @@ Path DesktopFolder(const char* variable, const char* underHome) {
 }  // namespace
 
 Result<std::string> ReadFile(const Path& file) {
+    return ReadFile(file, std::numeric_limits<size_t>::max());
+}
+
+Result<std::string> ReadFile(const Path& file, size_t largest) {
     const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!source.IsOpen()) return Cannot("read", file);
+    const Failure tooLarge{fmt::format("cannot read {}: it is larger than {} bytes", file.string(), largest)};
+    struct stat status {};
+    if (fstat(source.number, &status) == 0 && static_cast<uintmax_t>(status.st_size) > largest) return tooLarge;
     std::string content;
     char buffer[1 << 16];
     while (const ssize_t count = read(source.number, buffer, sizeof buffer)) {
         if (count > 0) {
             content.append(buffer, count);
+            // It may grow while it is read.
+            if (content.size() > largest) return tooLarge;
         } else if (errno != EINTR) {
             return Cannot("read", file);
         }
@@ -69,8 +113,8 @@ Result<> ReplaceFile(const Path& file, std::string_view content) {
     std::filesystem::create_directories(folder, error);
     if (error) return Cannot("write", file, error);
 
-    // The name shares nothing with the file's, so one left by a crash is never mistaken for it.
-    std::string temporary = folder / ".writing-XXXXXX";
+    RemoveStaleTemporaries(folder);
+    std::string temporary = folder / fmt::format("{}XXXXXX", temporaryPrefix);
     const Descriptor target(mkostemp(temporary.data(), O_CLOEXEC));
     if (!target.IsOpen()) return Cannot("write", file);
     if (!WriteAll(target, content) || fsync(target.number) != 0 || rename(temporary.c_str(), file.c_str()) != 0) {

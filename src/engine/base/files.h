@@ -13,6 +13,9 @@ using Path = std::filesystem::path;
 
 /// A failure's reason names the file. Safe on any thread.
 Result<std::string> ReadFile(const Path& file);
+/// The same, for a file of the player's that may be damaged or hostile: one larger than `largest` bytes, which none
+/// of its kind reaches, is refused unread.
+Result<std::string> ReadFile(const Path& file, size_t largest);
 
 /// The one way to write a file: whatever happens, it holds all of the old content or all of the new.
 /// Missing folders are made. A failure's reason names the file. Safe on any thread.

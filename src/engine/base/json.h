@@ -110,6 +110,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    friend class JsonBuilder;
+
     explicit Json(Kind kind);
 
     /// The value of the member, in the room of what was there before.

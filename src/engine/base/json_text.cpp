@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <type_traits>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,26 +14,47 @@
 namespace engine {
 namespace {
 
-using Document = nlohmann::ordered_json;
+using Document = nlohmann::json;
 
 /// Deeper than any honest file, and shallow enough to walk by recursion.
 constexpr int deepestNesting = 128;
 
-/// Builds a document as the library's own parser does, refuses deep nesting, and gives every failure its place.
-class Reader : public nlohmann::detail::json_sax_dom_parser<Document> {
-public:
-    Reader(Document& document, std::string_view text) : json_sax_dom_parser(document), text(text) {}
+}  // namespace
 
-    bool start_object(std::size_t size) { return Deeper() && json_sax_dom_parser::start_object(size); }
-    bool end_object() {
-        --depth;
-        return json_sax_dom_parser::end_object();
+/// Builds a value from the library's reading of the text, refuses deep nesting, and gives every failure its place. A
+/// key that comes again keeps its first place and takes its last value. Each member is placed in constant time, so
+/// reading costs time in proportion to the text, however many members an object has.
+class JsonBuilder {
+public:
+    JsonBuilder(Json& root, std::string_view text) : root(root), text(text) {}
+
+    bool null() { return Put(Json()); }
+    bool boolean(bool flag) { return Put(Json(flag)); }
+    bool number_integer(int64_t number) { return Put(Json(number)); }
+    bool number_unsigned(uint64_t number) {
+        return Put(std::in_range<int64_t>(number) ? Json(static_cast<int64_t>(number))
+                                                  : Json(static_cast<double>(number)));
     }
-    bool start_array(std::size_t size) { return Deeper() && json_sax_dom_parser::start_array(size); }
-    bool end_array() {
-        --depth;
-        return json_sax_dom_parser::end_array();
+    bool number_float(double number, const std::string&) { return Put(Json(number)); }
+    bool string(std::string& value) { return Put(Json(std::move(value))); }
+    /// JSON text holds none.
+    bool binary(Document::binary_t&) { return false; }
+
+    bool start_object(std::size_t) { return Begin(Json::Kind::Object); }
+    bool key(std::string& key) {
+        OpenValue& object = open.back();
+        if (object.value->used >= indexFrom && object.index.empty()) {
+            for (size_t i = 0; i < object.value->used; ++i) object.index.emplace(object.value->members[i].key, i);
+        }
+        next = Existing(object, key);
+        if (next) return true;
+        if (!object.index.empty()) object.index.emplace(key, object.value->used);
+        next = &object.value->NextMember(key);
+        return true;
     }
+    bool end_object() { return End(); }
+    bool start_array(std::size_t) { return Begin(Json::Kind::Array); }
+    bool end_array() { return End(); }
 
     /// `position` counts the characters read, up to and including the one that failed.
     template <class Error>
@@ -47,10 +69,46 @@ public:
     const std::string& Reason() const { return reason; }
 
 private:
-    bool Deeper() {
-        if (++depth <= deepestNesting) return true;
-        reason = "nested too deeply";
-        return false;
+    /// Below this many members a key is looked for among them; from there on, in an index.
+    static constexpr size_t indexFrom = 16;
+
+    struct OpenValue {
+        Json* value;
+        std::unordered_map<std::string, size_t> index;
+    };
+
+    static Json* Existing(OpenValue& object, const std::string& key) {
+        if (object.index.empty()) return object.value->Find(key);
+        const auto found = object.index.find(key);
+        return found == object.index.end() ? nullptr : &object.value->members[found->second].value;
+    }
+
+    /// Where the next value goes.
+    Json& Next() {
+        if (open.empty()) return root;
+        if (open.back().value->IsArray()) return open.back().value->NextItem();
+        return *std::exchange(next, nullptr);
+    }
+
+    bool Put(Json value) {
+        Next() = std::move(value);
+        return true;
+    }
+
+    bool Begin(Json::Kind kind) {
+        if (open.size() >= deepestNesting) {
+            reason = "nested too deeply";
+            return false;
+        }
+        Json& value = Next();
+        value = kind == Json::Kind::Object ? Json::Object() : Json::Array();
+        open.push_back({&value, {}});
+        return true;
+    }
+
+    bool End() {
+        open.pop_back();
+        return true;
     }
 
     std::string Place(std::size_t position) const {
@@ -59,30 +117,14 @@ private:
         return fmt::format("at line {}, column {}: ", std::ranges::count(before, '\n') + 1, before.size() - lineStart);
     }
 
+    Json& root;
     std::string_view text;
-    int depth = 0;
+    std::vector<OpenValue> open;
+    Json* next = nullptr;
     std::string reason;
 };
 
-Json FromDocument(const Document& document) {
-    if (document.is_boolean()) return document.get<bool>();
-    if (document.is_number_unsigned() && !std::in_range<int64_t>(document.get<uint64_t>()))
-        return document.get<double>();
-    if (document.is_number_integer()) return document.get<int64_t>();
-    if (document.is_number()) return document.get<double>();
-    if (document.is_string()) return document.get<std::string>();
-    if (document.is_array()) {
-        Json array = Json::Array();
-        for (const Document& item : document) array.Append(FromDocument(item));
-        return array;
-    }
-    if (document.is_object()) {
-        Json object = Json::Object();
-        for (const auto& [key, value] : document.items()) object.Set(key, FromDocument(value));
-        return object;
-    }
-    return {};
-}
+namespace {
 
 /// Writes text that the parser reads back: two spaces a level when indented, reals in the JSON library's own digits,
 /// and each malformed byte of UTF-8 as a replacement character.
@@ -187,10 +229,10 @@ private:
 }  // namespace
 
 Result<Json> Json::Parse(std::string_view text) {
-    Document document;
-    Reader reader(document, text);
-    if (!Document::sax_parse(text, &reader)) return Failure{reader.Reason()};
-    return FromDocument(document);
+    Json value;
+    JsonBuilder builder(value, text);
+    if (!Document::sax_parse(text, &builder)) return Failure{builder.Reason()};
+    return value;
 }
 
 void Json::PrintInto(std::string& text, Layout layout) const {

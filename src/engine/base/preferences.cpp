@@ -1,5 +1,7 @@
 #include "engine/base/preferences.h"
 
+#include <atomic>
+
 #include "engine/base/log.h"
 #include "engine/base/pool_job.h"
 #include "engine/base/text.h"
@@ -7,9 +9,15 @@
 namespace engine {
 namespace {
 
+/// Set on the pool, taken on the main thread.
+std::atomic<bool> failedWrite = false;
+
 Result<> Write(const std::string& file, const std::string& text) {
     Result<> written = ReplaceFile(file, text);
-    if (!written) LogError("[Preferences] {}", written.Reason());
+    if (!written) {
+        LogError("[Preferences] {}", written.Reason());
+        failedWrite = true;
+    }
     return written;
 }
 
@@ -57,6 +65,10 @@ std::string Preferences::GetText(std::string_view key, std::string_view fallback
 
 Preferences::~Preferences() {
     if (wrote) TaskPool::Get().WaitUntilIdle();
+}
+
+bool Preferences::TakeFailedWrite() {
+    return failedWrite.exchange(false);
 }
 
 void Preferences::Set(std::string_view key, Json value) {

@@ -23,6 +23,8 @@ public:
     /// Writes the file on the task pool when the value is new. Should that fail, it is logged and the value holds for
     /// this run.
     void Set(std::string_view key, Json value);
+    /// Whether a write has failed since this was last asked, so that the player can be told.
+    static bool TakeFailedWrite();
 
 private:
     void Read();

@@ -7,8 +7,11 @@
 namespace Vantor::CrossPlatform::Input {
 namespace {
 
+/// Some hundred times the size of a file of every action, so that a damaged one is refused before it is read.
+constexpr size_t largestBindings = 1 << 20;
+
 Result<BindingFile> ReadBindings(const Path& file, CrossPlatformControlScheme::SchemeType wanted) {
-    const Result<std::string> text = ReadFile(file);
+    const Result<std::string> text = ReadFile(file, largestBindings);
     if (!text) return Failure{text.Reason()};
     return BindingFile::FromXml(*text, wanted);
 }

@@ -192,26 +192,35 @@ SceneObject& ObjectiveManager::TakeEntry() {
 }
 
 void ObjectiveManager::CompleteObjective(int ID, bool sound) {
-    if (!ContainsObjective(ID) || !Advance(*FindObjective(ID))) return;
+    ObjectiveModel* model = ContainsObjective(ID) ? FindObjective(ID) : nullptr;
+    if (!model || !Advance(*model)) return;
     PushObjectiveText(updateText, CompleteTime, false);
     if (sound) PlaySound(completeObjective);
+    RunEvent(*model);
 }
 
 void ObjectiveManager::PreCompleteObjective(int ID) {
     ObjectiveModel* model = FindObjective(ID);
     if (!model) return;
     model->isTouched = true;
-    if (!Advance(*model) || !allowPreCompleteText) return;
-    PushObjectiveText(preCompleteText, CompleteTime, false);
-    PlaySound(completeObjective);
+    if (!Advance(*model)) return;
+    if (allowPreCompleteText) {
+        PushObjectiveText(preCompleteText, CompleteTime, false);
+        PlaySound(completeObjective);
+    }
+    RunEvent(*model);
 }
 
 bool ObjectiveManager::Advance(ObjectiveModel& model) {
     if (model.isCompleted) return false;
     model.isCompleted = ++model.completion >= model.toComplete;
     RefreshEntry(model);
-    if (model.isCompleted && model.objectiveEvent) model.objectiveEvent->Event();
     return model.isCompleted;
+}
+
+/// After the notice of the completion, so that one for an objective that the event gives comes below it.
+void ObjectiveManager::RunEvent(ObjectiveModel& model) {
+    if (model.objectiveEvent) model.objectiveEvent->Event();
 }
 
 void ObjectiveManager::RefreshEntry(ObjectiveModel& model) {

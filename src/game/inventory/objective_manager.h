@@ -84,6 +84,7 @@ private:
     void AddObjectiveModel(ObjectiveModel& model);
     /// Returns whether this was its last step.
     static bool Advance(ObjectiveModel& model);
+    static void RunEvent(ObjectiveModel& model);
     static void RefreshEntry(ObjectiveModel& model);
     std::string SeveralObjectivesText() const;
     /// Reads one member of a saved list into the objective that its key names, if there is one.

@@ -1,5 +1,6 @@
 #include "game/menu/advanced_menu_ui.h"
 
+#include "engine/base/preferences.h"
 #include "engine/input/devices.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/template.h"
@@ -61,6 +62,7 @@ void AdvancedMenuUI::Describe(Type<AdvancedMenuUI>& type) {
     type.Field("BackSettingsBTN", &AdvancedMenuUI::BackSettingsBTN);
     type.Field("ApplySettingsBTN", &AdvancedMenuUI::ApplySettingsBTN);
     type.Field("ReplaceText", &AdvancedMenuUI::ReplaceText);
+    type.Field("WriteNotice", &AdvancedMenuUI::WriteNotice);
     type.Field("ReplaceFormat", &AdvancedMenuUI::ReplaceFormat);
     type.Field("manualSelect", &AdvancedMenuUI::manualSelect);
     type.Field("allowSelectOnPC", &AdvancedMenuUI::allowSelectOnPC);
@@ -106,6 +108,14 @@ void AdvancedMenuUI::OnStart() {
     crossPlatformInput->OnKeyBindPressed.Subscribe(*this, &AdvancedMenuUI::OnKeyBindPressed);
     crossPlatformInput->OnRebindCancelled.Subscribe(*this, &AdvancedMenuUI::OnRebindCancel);
     crossPlatformInput->OnRebined.Subscribe(*this, &AdvancedMenuUI::OnRebined);
+    Start(TellOfFailedPreferences());
+}
+
+Routine AdvancedMenuUI::TellOfFailedPreferences() {
+    while (true) {
+        co_await Until([] { return Preferences::TakeFailedWrite(); });
+        ShowFailedWrite("The settings could not be saved");
+    }
 }
 
 void AdvancedMenuUI::OnInputsInitialized(Device newDevice) {
@@ -264,7 +274,8 @@ void AdvancedMenuUI::OnCancel() {
 }
 
 void AdvancedMenuUI::ApplyOptions() {
-    optionsController->ApplyOptions(device == Device::Keyboard);
+    if (WriteNotice) WriteNotice->Object().SetActive(false);
+    if (!optionsController->ApplyOptions(device == Device::Keyboard)) ShowFailedWrite("The options could not be saved");
     if (rebindUnsaved) Start(SaveBindings());
 }
 
@@ -272,6 +283,15 @@ Routine AdvancedMenuUI::SaveBindings() {
     co_await crossPlatformInput->SerializeNewControls();
     // Still set after a failed write, so that the next Apply tries again.
     rebindUnsaved = crossPlatformInput->unsavedChanges;
+    if (rebindUnsaved) ShowFailedWrite("The controls could not be saved");
+}
+
+void AdvancedMenuUI::ShowFailedWrite(std::string_view phrase) {
+    const std::string text = Translate(phrase, phrase);
+    if (gameManager) gameManager->WarningMessage(text);
+    if (!WriteNotice) return;
+    WriteNotice->text = text;
+    WriteNotice->Object().SetActive(true);
 }
 
 }  // namespace Vantor::Game::Options

@@ -61,6 +61,7 @@ public:
     Ref<SceneObject> ReplacePrompt;
     Ref<UiButton> BackSettingsBTN, ApplySettingsBTN;
     Ref<UiText> ReplaceText;
+    Ref<UiText> WriteNotice;  ///< Says what could not be kept.
     /// A phrase id or a plain text, in which {0} stands for the row that has the key.
     std::string ReplaceFormat = "The control binded to a following action \"{0}\", will be removed!";
 
@@ -87,6 +88,8 @@ public:
 
     /// Applies and saves the options and then the bindings.
     void ApplyOptions();
+    /// In the menu, and in a level on the HUD as well, as a failed save is.
+    void ShowFailedWrite(std::string_view phrase);
     /// The two answers to the prompt about a key that another row has.
     void ForceRebind();
     void CancelRebind();
@@ -107,6 +110,7 @@ private:
     const TabPanelContent* FindPanel(std::string_view name) const;
     Ref<TabPanelEvents> OpenPanelEvents() const;
     Routine SaveBindings();
+    Routine TellOfFailedPreferences();
 
     Routine BuildKeyboardPage();
     KeybindUI& AddKeyboardRow(KeyMouse key, const std::string& action, const std::string& name);

@@ -153,7 +153,7 @@ void OptionsController::ResetChangedStatus() {
     }
 }
 
-void OptionsController::ApplyOptions(bool isPC) {
+bool OptionsController::ApplyOptions(bool isPC) {
     // With the on-screen controls no resolutions are listed and the screen's row is hidden; the file's are kept.
     const engine::Json unlisted = isPC && Resolutions.empty() ? SavedOnDisk() : engine::Json();
     engine::Json sections = engine::Json::Object();
@@ -177,14 +177,14 @@ void OptionsController::ApplyOptions(bool isPC) {
     }
     if (isPC)
         ApplyResolution(std::exchange(resolutionIndex, nothingPending), std::exchange(fullScreenMode, nothingPending));
-    if (sections.Members().empty()) return;
+    if (sections.Members().empty()) return true;
 
     saved = engine::Json::Object({{std::string(KeyFor(isPC)), std::move(sections)}});
     Stage();
-    if (const Result<> written = jsonHandler->SerializeJsonData(); !written) {
-        LogError("[Options] The options could not be saved: {}", written.Reason());
-    }
+    const Result<> written = jsonHandler->SerializeJsonData();
+    if (!written) LogError("[Options] The options could not be saved: {}", written.Reason());
     jsonHandler->ClearArray();
+    return static_cast<bool>(written);
 }
 
 /// Null when there is no usable file.

@@ -75,7 +75,8 @@ public:
     /// Puts the saved values into the widgets, or the defaults when not `exist`, and with `apply` into the engine too.
     void UpdateOptions(bool apply, bool exist);
     /// Applies what was changed and writes every option of that list.
-    void ApplyOptions(bool isPC);
+    /// Says whether what it wrote, if anything, was kept.
+    bool ApplyOptions(bool isPC);
 
     /// A resolution or a screen mode only takes effect with the next `ApplyOptions`.
     void ApplyOptionRealtime(OptionType option, const std::string& value);

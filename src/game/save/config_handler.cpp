@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/ui_group.h"
 #include "game/core/game_manager.h"
+#include "game/menu/advanced_menu_ui.h"
 #include "game/save/prefs.h"
 
 using Duskard::Prefs::Prefs;
@@ -55,7 +56,14 @@ void ConfigHandler::OnCreate() {
 }
 
 Routine ConfigHandler::Write(std::string section, ConfigManager::Section values) {
-    co_await ConfigManager::Serialize(section, values);
+    const bool written = co_await ConfigManager::Serialize(section, values);
+    if (!written) TellFailedWrite();
+}
+
+void ConfigHandler::TellFailedWrite() {
+    using Vantor::Game::Options::AdvancedMenuUI;
+    if (const Ref<AdvancedMenuUI> menu = AdvancedMenuUI::Instance())
+        menu->ShowFailedWrite("The configuration could not be saved");
 }
 
 std::string ConfigHandler::GetKey(int index) const {

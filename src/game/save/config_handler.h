@@ -44,9 +44,11 @@ public:
         return ConfigManager::ContainsSectionKey(section, key);
     }
     void RemoveSectionKey(std::string_view section, std::string_view key) const {
-        ConfigManager::RemoveSectionKey(section, key);
+        if (!ConfigManager::RemoveSectionKey(section, key)) TellFailedWrite();
     }
-    void RemoveSection(std::string_view section) const { ConfigManager::RemoveSection(section); }
+    void RemoveSection(std::string_view section) const {
+        if (!ConfigManager::RemoveSection(section)) TellFailedWrite();
+    }
     bool ExistFile(std::string_view file) const { return ConfigManager::ExistFile(file); }
 
     /// Of the keys read from files; empty for an index outside them.
@@ -58,6 +60,7 @@ public:
 
 private:
     void OnCreate() override;
+    static void TellFailedWrite();
     static Routine Write(std::string section, ConfigManager::Section values);
     Routine FadeSpinner(float seconds);
 };

@@ -6,6 +6,9 @@
 namespace Vantor::Configuration {
 namespace {
 
+/// Thousands of entries; a larger file is damaged, and reading it, which is not linear, would stall the game.
+constexpr size_t largestFile = 64 << 10;
+
 constexpr std::string_view noSection = "<color=yellow>No section with this name found</color>";
 
 std::string OnOneLine(std::string_view text) {
@@ -39,7 +42,7 @@ Result<> ConfigManager::SetFilename(std::string_view name) {
     std::filesystem::create_directories(Folder(), ignored);
     if (!FileExists(fullPath)) return {};
 
-    const Result<std::string> text = ReadFile(fullPath);
+    const Result<std::string> text = ReadFile(fullPath, largestFile);
     if (!text) return Failure{text.Reason()};
     ReadFromConfig(*text);
     return {};
@@ -99,17 +102,17 @@ Task<bool> ConfigManager::Serialize(std::string section, Section values) {
     co_return co_await WriteConfig();
 }
 
-void ConfigManager::RemoveSectionKey(std::string_view section, std::string_view key) {
-    if (!ContainsSectionKey(section, key)) return;
+bool ConfigManager::RemoveSectionKey(std::string_view section, std::string_view key) {
+    if (!ContainsSectionKey(section, key)) return true;
     if (GetSectionKeys(section) == 1) return RemoveSection(section);
     ConfigDictionary.Find(section)->Erase(key);
-    ReplaceValues();
+    return ReplaceValues();
 }
 
-void ConfigManager::RemoveSection(std::string_view section) {
-    if (!ContainsSection(section)) return;
+bool ConfigManager::RemoveSection(std::string_view section) {
+    if (!ContainsSection(section)) return true;
     ConfigDictionary.Erase(section);
-    ReplaceValues();
+    return ReplaceValues();
 }
 
 std::string ConfigManager::Print(std::string_view betweenSections) {
@@ -126,9 +129,9 @@ Task<bool> ConfigManager::WriteConfig() {
     co_return Succeeded(co_await OnPool(ReplaceFile, fullPath, Print("\n")));
 }
 
-void ConfigManager::ReplaceValues() {
+bool ConfigManager::ReplaceValues() {
     TaskPool::Get().WaitUntilIdle();  // Or an earlier write could land after this one.
-    Succeeded(ReplaceFile(fullPath, Print("")));
+    return Succeeded(ReplaceFile(fullPath, Print("")));
 }
 
 bool ConfigManager::ExistFile(std::string_view file) {

@@ -46,8 +46,9 @@ public:
     }
 
     /// These two rewrite the file at once. A section goes with its last key.
-    static void RemoveSectionKey(std::string_view section, std::string_view key);
-    static void RemoveSection(std::string_view section);
+    /// These say whether the file was written, or needed no change.
+    static bool RemoveSectionKey(std::string_view section, std::string_view key);
+    static bool RemoveSection(std::string_view section);
     static void CreateSection(std::string_view section) { UpdateDictionary(section, " ", " "); }
 
     static bool ExistFile(std::string_view file);
@@ -67,7 +68,7 @@ private:
     static void UpdateDictionary(std::string_view section, std::string_view key, std::string_view value);
     static std::string Print(std::string_view betweenSections);
     static Task<bool> WriteConfig();
-    static void ReplaceValues();
+    static bool ReplaceValues();
     static void Debug(std::string_view line);
 
     static inline std::optional<std::string> folderPath;

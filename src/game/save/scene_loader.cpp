@@ -2,6 +2,7 @@
 
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
+#include "engine/scene/project.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -52,8 +53,11 @@ void SceneLoader::OnStart() {
     ShowWaiting(false);
     if (const Ref<Camera> camera = Tools::MainCamera()) MainCamera = camera->Object();
 
-    if (RunMainMenu || Prefs::Exist(Prefs::levelNameKey))
-        return LoadLevelAsync(RunMainMenu ? MainMenuName : Prefs::Game_LevelName());
+    if (RunMainMenu) return LoadLevelAsync(MainMenuName);
+    // The preferences are a file that anyone can edit, and what they name is shown before it is loaded.
+    const std::vector<std::string>& scenes = Project::Get().scenes;
+    if (const std::string level = Prefs::Game_LevelName(); std::ranges::count(scenes, level) > 0)
+        return LoadLevelAsync(level);
     SpinnerGO->Find<Spinner>()->isSpinning = false;
     LogError("Loading Error: There is no scene to load!");
 }

@@ -1,6 +1,8 @@
 #include "engine/base/files.h"
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
 
 #include <sys/resource.h>
 
@@ -50,6 +52,32 @@ TEST(ReplaceFile, EachStepThatFailsLeavesOneWholeFileAndSaysSo) {
         EXPECT_EQ(*ReadFile(file), left);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
     }
+}
+
+TEST(ReplaceFile, RemovesTheTemporaryFilesOfWritesCutShortInItsFolder) {
+    const TemporaryFolder folder;
+    // As a run that was killed left them, before this run wrote there.
+    const auto leave = [&folder](const char* name, std::chrono::minutes age) {
+        const Path file = folder.path / name;
+        std::ofstream(file) << "part of a write";
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
+        return file;
+    };
+    const Path stale = leave(".writing-AbC123", std::chrono::minutes(5));
+    // One that may still be under way, and others that only look alike.
+    const Path kept[] = {leave(".writing-XyZ789", std::chrono::minutes(0)),
+                         leave(".writing-AbC1234", std::chrono::minutes(5)),
+                         leave("writing-AbC123", std::chrono::minutes(5))};
+    ASSERT_TRUE(ReplaceFile(folder.path / "file", "new"));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    for (const Path& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+}
+
+TEST(ReadFile, RefusesAFileLargerThanAnyOfItsKindUnread) {
+    const TemporaryFolder folder;
+    const Path file = folder.Write("file", "twelve bytes");
+    EXPECT_EQ(*ReadFile(file, 12), "twelve bytes");
+    EXPECT_THAT(ReadFile(file, 11).Reason(), testing::HasSubstr(file.string()));
 }
 
 TEST(Preferences, OutliveTheRunAndSurviveDamage) {

@@ -1,6 +1,9 @@
 #include "engine/base/text.h"
 
+#include <chrono>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/base/color.h"
 #include "engine/base/enum_names.h"
@@ -42,6 +45,24 @@ TEST(Json, KeepsOrderPrintsFloatsBrieflyAndRefusesBadText) {
     EXPECT_FALSE(Json::Parse(std::string(100000, '[')));
     EXPECT_FALSE(Json::Parse("1e999"));
     EXPECT_THAT(Json::Parse("{\"a\": 1,\n \"b\": 1e999}").Reason(), testing::HasSubstr("line 2"));
+}
+
+TEST(Json, ReadingTakesTimeInProportionToTheTextAndTheLastOfARepeatedKeyWins) {
+    // A damaged or hostile file: quadratic reading would take minutes over it.
+    constexpr int members = 300000;
+    std::string text = R"({"small": {"a": 1, "b": 2, "a": 3}, "big": {)";
+    for (int i = 0; i < members; ++i) text += fmt::format(R"("k{}": {},)", i, i);
+    text += R"("k7": "again"}})";
+    const auto start = std::chrono::steady_clock::now();
+    const Result<Json> read = Json::Parse(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_TRUE(read);
+    EXPECT_EQ((*read)["small"].Print(), R"({"a":3,"b":2})");
+    const std::span<const Json::Member> big = (*read)["big"].Members();
+    ASSERT_EQ(big.size(), size_t{members});
+    EXPECT_EQ(big[7].key, "k7");
+    EXPECT_EQ(big[7].value, "again");
+    EXPECT_EQ(big.back().value, members - 1);
 }
 
 TEST(Json, PrintsEveryKindAsSavedFilesHaveIt) {

@@ -1,12 +1,18 @@
 #include "engine/audio/audio.h"
+#include "engine/base/preferences.h"
+#include "engine/base/text.h"
 #include "engine/render/post_volume.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_dropdown.h"
+#include "engine/ui/ui_text.h"
 #include "game/core/script_manager.h"
+#include "game/input/cross_platform_input.h"
 #include "game/menu/advanced_menu_ui.h"
 #include "game/menu/option_behaviour.h"
 #include "game/menu/options_controller.h"
 #include "game/player/mouse_look.h"
+#include "game/save/config_handler.h"
+#include "support/failing_calls.h"
 #include "support/game_test.h"
 
 namespace {
@@ -72,6 +78,58 @@ TEST_F(OptionsTest, EveryOptionReachesTheEngineOnApplyAndAgainInTheNextRun) {
     Restart();
     Enter("Sandbox");
     expectApplied();
+}
+
+TEST_F(OptionsTest, AFailedWriteOfAnyFileOfThePlayersIsShownWhereTheyAre) {
+    struct Case {
+        const char* scene;
+        const char* folder;
+        std::function<void()> write;
+        const char* told;
+    };
+    const auto applyVolume = [] {
+        Control("Volume").Find<OptionBehaviour>()->SetValue("0.5");
+        AdvancedMenuUI::Instance()->ApplyOptions();
+    };
+    const auto applyRebind = [] {
+        CrossPlatformInput& input = *CrossPlatformInput::Instance();
+        input.unsavedChanges = true;
+        input.OnRebined();
+        AdvancedMenuUI::Instance()->ApplyOptions();
+    };
+    const Case cases[] = {
+        {"MainMenu", "persistent/Data", applyVolume, "The options could not be saved"},
+        {"Sandbox", "persistent/Data", applyVolume, "The options could not be saved"},
+        {"MainMenu", "data/Data", applyRebind, "The controls could not be saved"},
+        {"MainMenu", "data/Data", [] { FindInScene<ConfigHandler>()->Serialize("Video", "Gamma", "2"); },
+         "The configuration could not be saved"},
+        {"MainMenu", "data", [] { Preferences::Get().Set("Volume", 0.5f); }, "The settings could not be saved"},
+    };
+    for (const auto& [scene, under, write, told] : cases) {
+        SCOPED_TRACE(told);
+        Enter(scene);
+        AdvancedMenuUI::Instance()->ShowTabPanel("Options");
+        const FailingCall failing("rename", folder.path / "home" / under);
+        write();
+        RunSeconds(1);
+        EXPECT_TRUE(failing.Failed());
+        const UiText& notice = At<UiText>("Hud/Menu/Options/Notice");
+        EXPECT_TRUE(notice.Object().IsActiveSelf());
+        EXPECT_EQ(notice.text, told);
+        const bool onTheHud = std::ranges::any_of(FindAllInScene<UiText>(), [&](Ref<UiText> label) {
+            return label != &notice && label->text == ToUpper(told);
+        });
+        EXPECT_EQ(onTheHud, scene == std::string("Sandbox"));
+        EXPECT_FALSE(TakeErrors().empty());
+    }
+}
+
+TEST_F(OptionsTest, AppliedOptionsShowNoSavedGameIcon) {
+    Enter("Sandbox");
+    AdvancedMenuUI::Instance()->ApplyOptions();
+    RunFrames(3);
+    EXPECT_TRUE(FileExists(File()));
+    EXPECT_FALSE(At("Hud/Saved").IsActive());
 }
 
 TEST_F(OptionsTest, ABadValueGivesItsDefaultAndAnErrorAndSparesTheOthers) {

@@ -29,6 +29,16 @@ TEST_F(ConfigTest, AFileIsReadLenientlyAndWrittenBackOneEntryALine) {
     EXPECT_EQ(*ReadFile(file), "[Video]\nGamma \"1.5\"\nNote \"two lines\"\n");
 }
 
+TEST_F(ConfigTest, ADamagedFileTooLargeToBeRealIsRefusedAtOnce) {
+    std::string text = "[Damaged]\n";
+    // Read entry by entry, this took minutes.
+    for (int i = 0; i < 500000; ++i) text += fmt::format("Key{} \"1\"\n", i);
+    folder.Write("home/data/Data/Mine.cfg", text);
+    OpenScene(R"([{"name": "Menu", "components": {"ConfigHandler": {"ConfigName": "Mine"}}}])");
+    EXPECT_FALSE(ConfigManager::ContainsSection("Damaged"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("larger than")));
+}
+
 TEST_F(ConfigTest, ANameFromThePreferencesCannotLeaveTheFolder) {
     folder.Write("home/data/Outside.cfg", "[Secret]\nKey \"1\"\n");
     Duskard::Prefs::Prefs::Save("GameConfig", "../Outside.cfg");

@@ -265,6 +265,17 @@ TEST_F(SaveTest, TheTimePlayedGoesOnInTheNextLevelAndIntoItsSaves) {
     EXPECT_GT(block->value["passage_time"].AsNumber().value_or(0), 3.5);
 }
 
+TEST_F(SaveTest, TheLoaderTakesNoLevelThatTheGameDoesNotHave) {
+    // Shown as the level's title before anything else, this took minutes.
+    Prefs::Game_LevelName(std::string(8 << 20, 'x'));
+    Enter("SceneLoader");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no scene to load")));
+    Prefs::Game_LevelName("SandboxAnnex");
+    Enter("SceneLoader");
+    RunSeconds(3);
+    EXPECT_EQ(Scenes::Get().ActiveName(), "SandboxAnnex");
+}
+
 TEST_F(SaveTest, AnUnreadableSaveIsReportedAndLeftAloneAndOneElsewhereIsNeverRead) {
     folder.Write(data / "Save0.sav", R"({"scene": "Sand)");
     EnterFrom("Save0.sav");
