@@ -64,7 +64,8 @@ public:
 
     Ref<SceneObject> PaperTextUI;
     Ref<UiText> PaperReadText;
-    std::vector<Ref<UiGroup>> PaperCovered;  ///< Messages that would lie over a note being read.
+    /// What would lie over a note being read or the open inventory: messages, and the prompts of the world behind.
+    std::vector<Ref<UiGroup>> PanelCovered;
     /// The icon is on its first child, and the background on the first child of the slider under it.
     Ref<SceneObject> LightPercentagle;
     Ref<UiSlider> ValveSlider;
@@ -195,7 +196,7 @@ private:
     void SetPaused(bool paused);
     void LockForMenu(bool open);
     void FollowInventoryPanel();
-    void FollowPaper() const;
+    void FollowCoveringPanels() const;
     void ShowMobileRightButtons(bool show);
     void FadeGreyscale();
     Routine AntiPauseSpam();

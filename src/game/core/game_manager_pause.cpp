@@ -29,7 +29,7 @@ void Duskard_GameManager::OnFrame() {
     HandlePauseKey();
     HandleInventoryKey();
     FollowInventoryPanel();
-    FollowPaper();
+    FollowCoveringPanels();
     CapNotifications();
     FadeGreyscale();
 }
@@ -134,10 +134,11 @@ void Duskard_GameManager::FollowInventoryPanel() {
     if (crossPlatformInput->mobileInput) ShowMobileRightButtons(closed);
 }
 
-/// Messages that come while a note is read go on, unseen, rather than cover it.
-void Duskard_GameManager::FollowPaper() const {
-    const float alpha = PaperTextUI->IsActiveSelf() ? 0 : 1;
-    for (const Ref<UiGroup> group : PaperCovered) group->alpha = alpha;
+/// Messages that come while a note is read or the inventory is open go on, unseen, rather than cover it or show
+/// through it; so do the prompts of what the player faces, since the panel's own controls are the ones that work.
+void Duskard_GameManager::FollowCoveringPanels() const {
+    const float alpha = PaperTextUI->IsActiveSelf() || TabButtonPanel->IsActiveSelf() ? 0 : 1;
+    for (const Ref<UiGroup> group : PanelCovered) group->alpha = alpha;
 }
 
 void Duskard_GameManager::ShowMobileRightButtons(bool show) {
