@@ -211,7 +211,7 @@ def shotgun():
     gun = gear.shotgun()
     pump = next(node for node in gun.walk() if node.name == "Pump")
     pump.children.append(
-        Node("LeftArm", arm(CUPPED, (0, 0.032, 0.37), (-0.15, 0, 1), (1, 0.45, 0.2), (-0.24, -0.2, 0.1), -1))
+        Node("LeftArm", arm(FIST, (0, 0.035, 0.39), (-0.15, 0, 1), (1, 0.45, 0.2), (-0.24, -0.2, 0.1), -1))
     )
     tilted = dict(move=(-0.02, 0.04, 0.02), turn=(-14, -14, -35))
     loading = [
