@@ -111,16 +111,21 @@ def tape():
     return Node("Tape", shell + windows, children=[Node("Label", face_up(card("tape_label", 0.066, 0.06), 0.0132))])
 
 
+# Small things that the player must find are drawn larger than life, or they vanish into a table in a dim room.
+SHOWN_ON_A_TABLE = 1.5
+
+
 def fuse():
     caps = (
         rod("brass", (0.025, 0, 0), (0.042, 0, 0), 0.0145, 14)
         + box("brass", (0.022, 0.003, 0.015), (0.05, 0, 0), 0.001)
     ).paired()
-    return (
+    cartridge = (
         rod("enamel_cream", (-0.03, 0, 0), (0.03, 0, 0), 0.013, 14)
         + caps
         + rod("plastic_red", (-0.005, 0, 0), (0.005, 0, 0), 0.0134, 14)
     )
+    return cartridge.scaled(*[SHOWN_ON_A_TABLE] * 3)
 
 
 def crowbar():
@@ -143,7 +148,8 @@ def medallion_half(side):
         box("iron", (0.003, 0.016, 0.008), (0, 0.026, 0), 0.001).turned(roll=side * angle)
         for angle in range(30, 180, 30)
     )
-    return face_up(plate + rays + tube("brass", circle(0.042, 90, 90 + 180 * side, 12), 0.0045, 6), 0)
+    medallion = face_up(plate + rays + tube("brass", circle(0.042, 90, 90 + 180 * side, 12), 0.0045, 6), 0)
+    return medallion.scaled(*[SHOWN_ON_A_TABLE] * 3)
 
 
 def sack():

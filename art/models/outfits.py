@@ -143,3 +143,57 @@ class Undead(Living):
         return mix(
             colour, mix(BLOOD, CLOT, 0.4 + 0.4 * lumps(points, 45, 2)), 0.85 * np.max([bib, wound, hands], axis=0)
         )
+
+
+class Footman(Undead):
+    """What is left of a footman in his livery: a dark coat with two rows of brass buttons."""
+
+    top_colour, trouser_colour, hair_colour = (0.1, 0.12, 0.17), (0.08, 0.08, 0.09), (0.09, 0.08, 0.07)
+
+    def top_pattern(self, points):
+        x, y, z = folded(points).T
+        buttons = ramp(np.hypot(x - 0.055, (y - 1.04) % 0.075 - 0.037), 0.011, 0.007) * (y > 1.0) * (y < 1.36)
+        return mix(super().top_pattern(points), (0.5, 0.38, 0.16), buttons * (z > 0.03))
+
+
+class Gowned(Undead):
+    """A woman in a long dress: a skirt hangs from the waist to `hem`, and long hair runs down her back."""
+
+    hem = 0.35
+
+    def skirt(self, points):
+        x, y, z = np.moveaxis(points, -1, 0)
+        flare = 0.17 + 0.11 * ramp(WAIST - y, 0, WAIST - self.hem) + 0.006 * lumps(points * (1, 0.3, 1), 30, 2)
+        return np.max([np.hypot(x, (z + 0.01) * 1.6) - flare, y - WAIST - 0.02, self.hem - y], axis=0)
+
+    def shape(self, points):
+        return np.minimum(super().shape(points), self.skirt(points))
+
+    def trousers(self, points):
+        return np.where(self.on_arm(points), -1, np.minimum(points[..., 1] - self.hem, WAIST - points[..., 1]))
+
+    def colour(self, points):
+        x, y, z = points.T
+        hair = ramp(abs(x) - 0.12 + 0.01 * lumps(points * (1, 0.1, 1), 200), 0.02, 0) * (z < -0.05) * (y > 1.3)
+        return mix(super().colour(points), shade(self.hair_colour, 1 + 0.25 * lumps(points * (1, 0.1, 1), 300)), hair)
+
+
+class Maid(Gowned):
+    """What is left of a maid: a black dress, with a white apron and cap."""
+
+    top_colour, trouser_colour, hair_colour = (0.07, 0.07, 0.08), (0.07, 0.07, 0.08), (0.2, 0.13, 0.08)
+    linen = (0.7, 0.68, 0.62)
+
+    def colour(self, points):
+        x, y, z = points.T
+        head = points - HEAD_CENTRE
+        apron = (abs(x) < 0.15) * (y > 0.45) * (y < 1.0) + (abs(x) < 0.085) * (y > 0.98) * (y < 1.3)
+        cap = (head[:, 1] > 0.075) * (head[:, 2] < 0.07)
+        return self.stains(mix(super().colour(points), self.linen, np.maximum(apron * (z > 0.02), cap)), points)
+
+
+class Lady(Gowned):
+    """What is left of Mrs Vane, buried seven years ago in her long nightgown, her grey hair loose."""
+
+    hem = 0.12
+    top_colour, trouser_colour, hair_colour = (0.62, 0.6, 0.53), (0.62, 0.6, 0.53), (0.5, 0.49, 0.46)

@@ -52,15 +52,16 @@ def gait(pose, length, stride, lift, planted=0.58):
 
 
 def climb(phase):
-    pull, out = 0.15 * wave(phase), 0.04 * wave(phase + 0.25)
+    """The hands take the rails and the feet the rungs of a ladder 0.5 m ahead; the hands reach up into view."""
+    pull, out = 0.1 * wave(phase), 0.04 * wave(phase + 0.25)
     return Pose(
         hips=(0, 0.97, -0.05),
         head=(-15, 0, 0),
         palms=80,
-        left_hand=(-0.19, 1.6 + pull, 0.27 - max(out, 0)),
-        right_hand=(0.19, 1.6 - pull, 0.27 + min(out, 0)),
-        left_foot=(-0.12, 0.32 - pull, 0.2 + min(out, 0)),
-        right_foot=(0.12, 0.32 + pull, 0.2 - max(out, 0)),
+        left_hand=(-0.24, 1.68 + pull, 0.43 - max(out, 0)),
+        right_hand=(0.24, 1.68 - pull, 0.43 + min(out, 0)),
+        left_foot=(-0.12, 0.32 - 1.2 * pull, 0.42 + min(out, 0)),
+        right_foot=(0.12, 0.32 + 1.2 * pull, 0.42 - max(out, 0)),
     )
 
 

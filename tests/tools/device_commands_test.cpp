@@ -9,10 +9,10 @@ protected:
         WriteAsset("scenes/Widgets.json", R"({"objects": [{"template": "templates/ui/widget_sampler.json"}]})");
     }
 
-    Outcome Play(std::string_view device, std::string_view script) const {
+    Outcome Play(std::string_view device, std::string_view script, std::string_view scene = "Widgets") const {
         return RunPlaytest(
             folder, script,
-            fmt::format("--scene Widgets --strict --device {} --assets '{}/assets'", device, folder.path.string()));
+            fmt::format("--scene {} --strict --device {} --assets '{}/assets'", scene, device, folder.path.string()));
     }
 };
 
@@ -64,6 +64,31 @@ TEST_F(DeviceCommandsTest, WhatAPlayerCouldNotDoFails) {
         EXPECT_EQ(outcome.exitCode, exitCode) << script;
         EXPECT_THAT(outcome.log, testing::HasSubstr(complaint));
     }
+}
+
+TEST_F(DeviceCommandsTest, AnActionThatNoControlServesFails) {
+    for (const auto& [scene, movement] : {std::pair("Stuck", ""), std::pair("Backward", R"(,
+            {"ActionName": "Movement", "Output": "Vector2", "VectorBinding": {"DownKey": "S"}})")}) {
+        WriteAsset(fmt::format("data/{}.json", scene), fmt::format(R"({{"keyboardScheme": [
+            {{"ActionName": "Jump", "ButtonBinding": {{"KeyMouseKey": "None"}}}}{}],
+            "gamepadScheme": [{{"schemeName": "Default", "gamepadControls": [{{"ActionName": "Jump"}}]}}]}})",
+                                                                   movement));
+        WriteAsset(fmt::format("scenes/{}.json", scene), fmt::format(R"({{"objects": [{{"name": "Game",
+            "components": {{"CrossPlatformInput": {{"controlScheme": "data/{}.json"}}}}}}]}})",
+                                                                     scene));
+    }
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"Stuck", "keyboard", "act Movement", "no binding serves \"Movement\""},
+        {"Backward", "keyboard", "act Movement", "no key of \"Movement\" walks that way"},
+        {"Stuck", "pad", "act Movement", "no stick serves \"Movement\""},
+        {"Stuck", "keyboard", "act Jump", "no control serves it"},
+    };
+    for (const auto& [scene, device, script, complaint] : cases) {
+        const Outcome outcome = Play(device, script, scene);
+        EXPECT_EQ(outcome.exitCode, 1) << scene << ": " << device << ": " << script << "\n" << outcome.log;
+        EXPECT_THAT(outcome.log, testing::HasSubstr(complaint));
+    }
+    EXPECT_EQ(Play("keyboard", "act Backward", "Backward").exitCode, 0);
 }
 
 }  // namespace

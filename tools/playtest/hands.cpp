@@ -61,6 +61,7 @@ void Hands::Act(const std::string& action, float seconds) {
     } else {
         if (!input->ActionExist(action)) throw BadScript(fmt::format("there is no action \"{}\"", action));
         const CrossPlatformControl bound = input->ControlOf(action);
+        if (bound.Control.empty() || bound.Control == "None") throw Unmet("no control serves it");
         const std::string control = (bound.DeviceType == ControlDevice::Gamepad ? "pad." : "") + bound.Control;
         SetControl(control, true);
         session.RunFor(seconds);
@@ -80,13 +81,14 @@ void Hands::Touch(const std::string& action, float seconds) {
 }
 
 void Hands::Look(Vec2 amount) {
-    looking = true;
-    if (input->mobileInput) return Swipe(amount * touchPixelsPerUnit / input->lookSensitivity);
-    if (input->deviceType == ::Device::Gamepad) {
+    if (input->mobileInput) {
+        Swipe(amount * touchPixelsPerUnit / input->lookSensitivity);
+    } else if (input->deviceType == ::Device::Gamepad) {
         Stick("Look") = amount / std::max(Length(amount), 1.f);
     } else {
         Devices::Get().MoveMouse(Devices::Get().MousePosition(), amount * mousePixelsPerUnit);
     }
+    looking = true;
 }
 
 /// Landing takes a frame, and so does lifting at the edge of the screen.
@@ -116,18 +118,30 @@ Vec2 Hands::FreeLookPoint() const {
 }
 
 void Hands::Walk(Vec2 direction) {
-    walking = true;
-    if (input->mobileInput) return PushJoystick(direction);
-    if (input->deviceType == ::Device::Gamepad) {
+    if (input->mobileInput) {
+        PushJoystick(direction);
+    } else if (input->deviceType == ::Device::Gamepad) {
         Stick("Movement") = direction;
-        return;
+    } else {
+        PressMovementKeys(direction);
     }
+    walking = true;
+}
+
+void Hands::PressMovementKeys(Vec2 direction) const {
     constexpr float halfAnOctant = 0.38f;
+    if (!input->ActionExist("Movement")) throw Unmet("no binding serves \"Movement\"");
     const auto& keys = input->KBControlOf("Movement")->VectorBinding;
-    Devices::Get().SetKey(keys.UpKey, direction.y > halfAnOctant);
-    Devices::Get().SetKey(keys.DownKey, direction.y < -halfAnOctant);
-    Devices::Get().SetKey(keys.RightKey, direction.x > halfAnOctant);
-    Devices::Get().SetKey(keys.LeftKey, direction.x < -halfAnOctant);
+    const std::pair<KeyMouse, bool> presses[] = {{keys.UpKey, direction.y > halfAnOctant},
+                                                 {keys.DownKey, direction.y < -halfAnOctant},
+                                                 {keys.RightKey, direction.x > halfAnOctant},
+                                                 {keys.LeftKey, direction.x < -halfAnOctant}};
+    for (const auto& [key, down] : presses) {
+        if (key == KeyMouse::None && down) throw Unmet("no key of \"Movement\" walks that way");
+    }
+    for (const auto& [key, down] : presses) {
+        if (key != KeyMouse::None) Devices::Get().SetKey(key, down);
+    }
 }
 
 void Hands::PushJoystick(Vec2 direction) {
@@ -140,7 +154,10 @@ void Hands::PushJoystick(Vec2 direction) {
 }
 
 Vec2& Hands::Stick(std::string_view action) const {
-    return input->ControlOf(action).Control == "LeftStick" ? ThePad().leftStick : ThePad().rightStick;
+    const std::string stick = input->ActionExist(action) ? input->ControlOf(action).Control : "";
+    if (stick == "LeftStick") return ThePad().leftStick;
+    if (stick == "RightStick") return ThePad().rightStick;
+    throw Unmet(fmt::format("no stick serves \"{}\"", action));
 }
 
 }  // namespace playtest

@@ -20,7 +20,9 @@ public:
     void Walk(Vec2 direction);
 
 private:
+    /// Each of these fails when no control serves the action.
     Vec2& Stick(std::string_view action) const;
+    void PressMovementKeys(Vec2 direction) const;
     void Touch(const std::string& action, float seconds);
     void Swipe(Vec2 pixels);
     Vec2 FreeLookPoint() const;

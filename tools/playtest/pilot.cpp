@@ -60,10 +60,11 @@ Vec2 YawAndPitch(Vec3 direction) {
 }  // namespace
 
 Pilot::Pilot(Session& session) : session(session), hands(session), player(PlayerController::Instance()) {
-    if (!player) throw Unmet("there is no player");
-    look = ScriptManager::Instance()->GetScript<MouseLook>();
-    camera = ScriptManager::Instance()->MainCamera;
-    if (!look) throw Unmet("the player cannot look");
+    const Ref<ScriptManager> rig = ScriptManager::Instance();
+    if (!player || !rig) throw Unmet("there is no player");
+    look = rig->GetScript<MouseLook>();
+    camera = rig->MainCamera;
+    if (!look || !camera) throw Unmet("the player cannot look");
 }
 
 void Pilot::Face(Ref<SceneObject> target) {

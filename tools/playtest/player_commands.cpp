@@ -69,8 +69,11 @@ void SteerPadCursorTo(Session& session, const UiImage& cursor, Vec2 point) {
 void ClickExaminedPart(Session& session, const SceneObject& part) {
     const Ref<Collider> collider = part.Find<Collider>();
     if (!collider) throw Unmet("it has no collider and is not an interface element");
-    const Vec2 point(ScriptManager::Instance()->MainCamera->WorldToScreen(collider->WorldBounds().Center()));
-    const Ref<UiImage> padCursor = Duskard_GameManager::Instance()->ConsoleCursor;
+    const Ref<ScriptManager> rig = ScriptManager::Instance();
+    if (!rig || !rig->MainCamera) throw Unmet("there is no camera to see it through");
+    const Vec2 point(rig->MainCamera->WorldToScreen(collider->WorldBounds().Center()));
+    const Ref<Duskard_GameManager> game = Duskard_GameManager::Instance();
+    const Ref<UiImage> padCursor = game ? game->ConsoleCursor : nullptr;
     if (!padCursor || !padCursor->Object().IsActive()) return PressAt(session, point);
     SteerPadCursorTo(session, *padCursor, point);
     Hands(session).Act("Fire", 0);

@@ -67,7 +67,10 @@ void PointerRouter::Follow(Pointer& pointer, Vec2 position, const Button& button
     const bool moved = std::exchange(pointer.event.position, position) != position;
     if (moved) Drag(pointer);
     SceneObject* hit = Ui::Get().HitTest(position);
-    Hover(pointer, hit);
+    // A pointer left alone does not come to hover what appears under it, such as the menu of the next scene.
+    const bool stirred = moved || button.Held() || button.WentUp();
+    const bool staysOn = pointer.hovered.empty() ? !hit : pointer.hovered.front().Get() == hit;
+    Hover(pointer, stirred || staysOn ? hit : nullptr);
     if (button.WentDown()) Press(pointer, hit);
     if (button.WentUp()) Release(pointer, hit);
 }

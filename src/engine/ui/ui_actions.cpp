@@ -5,6 +5,19 @@
 
 namespace engine {
 
+bool UiActions::Reads(Key key) {
+    constexpr Key read[] = {Key::RightArrow,  Key::LeftArrow, Key::UpArrow,   Key::DownArrow, Key::Enter,
+                            Key::NumpadEnter, Key::Backspace, Key::LeftShift, Key::RightShift};
+    return std::ranges::count(read, key) > 0;
+}
+
+bool UiActions::Reads(PadButton button) {
+    constexpr PadButton read[] = {
+        PadButton::DpadRight,    PadButton::DpadLeft, PadButton::DpadUp, PadButton::DpadDown, PadButton::RightShoulder,
+        PadButton::LeftShoulder, PadButton::South,    PadButton::East,   PadButton::West,     PadButton::North};
+    return std::ranges::count(read, button) > 0;
+}
+
 void UiActions::Read() {
     const Devices& devices = Devices::Get();
     const Pad* pad = devices.CurrentPad();
@@ -19,6 +32,24 @@ void UiActions::Read() {
     cancel = devices.WentDown(Key::Backspace) || pressed(PadButton::East);
     apply = devices.WentDown(Key::LeftShift) || devices.WentDown(Key::RightShift) || pressed(PadButton::West);
     inventoryMove = pressed(PadButton::North);
+    ReadSwipe();
+}
+
+void UiActions::ReadSwipe() {
+    constexpr float swipeSpeed = 6;  ///< Pixels in a frame.
+    swipeBefore = std::exchange(swipe, Vec2());
+    std::vector<std::pair<int, Vec2>> now;
+    for (const Touch& touch : Devices::Get().Touches()) {
+        now.emplace_back(touch.id, touch.position);
+        const auto last = std::ranges::find(fingers, touch.id, &std::pair<int, Vec2>::first);
+        if (last == fingers.end()) continue;
+        const Vec2 moved = touch.position - last->second;
+        const bool across = std::abs(moved.x) >= std::abs(moved.y);
+        const float along = across ? moved.x : moved.y;
+        if (swipe == Vec2() && std::abs(along) >= swipeSpeed)
+            swipe = across ? Vec2(along > 0 ? 1 : -1, 0) : Vec2(0, along > 0 ? 1 : -1);
+    }
+    fingers = std::move(now);
 }
 
 Vec2 UiActions::NewlyPressed() const {
@@ -26,7 +57,9 @@ Vec2 UiActions::NewlyPressed() const {
 }
 
 void UiActions::SendTo(SceneObject& object) const {
-    if (navigate != navigateBefore) object.Send("OnNavigate", {navigate});
+    const Vec2 menuNavigate = navigate != Vec2() ? navigate : swipe;
+    if (menuNavigate != (navigateBefore != Vec2() ? navigateBefore : swipeBefore))
+        object.Send("OnNavigate", {menuNavigate});
     if (NewlyPressed() != Vec2()) object.Send("OnNavigateAlt", {NewlyPressed()});
     if (navigateTab != 0) object.Send("OnNavigateTab", {navigateTab});
     if (submit) object.Send("OnSubmit");

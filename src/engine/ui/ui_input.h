@@ -18,9 +18,9 @@ protected:
     void OnDisable() override;
 };
 
-/// Sends the interface's actions (see UiActions) to its own object as messages: OnNavigate(Vec2) whenever the
-/// direction changes, also back to zero; and, once a press, OnNavigateAlt(Vec2), OnNavigateTab(int), OnSubmit,
-/// OnCancel, OnApply and OnInventoryMove.
+/// Sends the interface's actions (see UiActions) to its own object as messages: OnNavigate(Vec2), from keys, pad or a
+/// swipe, whenever the direction changes, also back to zero; and, once a press, OnNavigateAlt(Vec2),
+/// OnNavigateTab(int), OnSubmit, OnCancel, OnApply and OnInventoryMove.
 class UiActionMessages : public Component {
 protected:
     void OnEnable() override;

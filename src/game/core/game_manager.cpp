@@ -28,8 +28,9 @@ void Duskard_GameManager::OnCreate() {
     floatingIcons = Find<FloatingIconManager>();
     examineManager = scriptManager->GetScript<ExamineManager>();
 
-    if (inventory) menuActions = inventory->shortcutActions;
-    menuActions.insert(menuActions.end(), {"Inventory", "Pause"});
+    menuActions = {"Inventory", "Pause"};
+    if (inventory) panelActions = inventory->shortcutActions;
+    panelActions.insert(panelActions.end(), menuActions.begin(), menuActions.end());
 
     FindColorGrading();
     FindLightBar();

@@ -64,6 +64,7 @@ public:
 
     Ref<SceneObject> PaperTextUI;
     Ref<UiText> PaperReadText;
+    std::vector<Ref<UiGroup>> PaperCovered;  ///< Messages that would lie over a note being read.
     /// The icon is on its first child, and the background on the first child of the slider under it.
     Ref<SceneObject> LightPercentagle;
     Ref<UiSlider> ValveSlider;
@@ -194,6 +195,7 @@ private:
     void SetPaused(bool paused);
     void LockForMenu(bool open);
     void FollowInventoryPanel();
+    void FollowPaper() const;
     void ShowMobileRightButtons(bool show);
     void FadeGreyscale();
     Routine AntiPauseSpam();
@@ -230,7 +232,8 @@ private:
     std::vector<Ref<IPauseEvent>> PauseEvents;
     std::vector<Ref<SceneObject>> Notifications;   ///< Oldest first.
     std::vector<Ref<SceneObject>> PickupMessages;  ///< The tip rows of the current hint.
-    std::vector<std::string> menuActions;          ///< Those still read while a menu is open.
+    std::vector<std::string> menuActions;          ///< Those still read while the game is paused.
+    std::vector<std::string> panelActions;         ///< And while the inventory is open: its shortcuts too.
     Ref<UiText> HintText, ExamineTxt;
     Asset<Texture> defaultIcon;
     Ref<UiSlider> lightSlider;

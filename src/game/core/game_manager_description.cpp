@@ -27,6 +27,7 @@ void Duskard_GameManager::DescribeHud(Type<Duskard_GameManager>& type) {
     type.Field("Crosshair", &Duskard_GameManager::Crosshair);
     type.Field("ControlSprites", &Duskard_GameManager::ControlSprites);
     type.Field("PaperTextUI", &Duskard_GameManager::PaperTextUI);
+    type.Field("PaperCovered", &Duskard_GameManager::PaperCovered);
     type.Field("PaperReadText", &Duskard_GameManager::PaperReadText);
     type.Field("LightPercentagle", &Duskard_GameManager::LightPercentagle);
     type.Field("ValveSlider", &Duskard_GameManager::ValveSlider);

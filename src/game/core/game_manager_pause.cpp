@@ -1,5 +1,6 @@
 #include "engine/render/post_volume.h"
 #include "engine/scene/type.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/game_manager.h"
 #include "game/core/pause_event.h"
@@ -28,6 +29,7 @@ void Duskard_GameManager::OnFrame() {
     HandlePauseKey();
     HandleInventoryKey();
     FollowInventoryPanel();
+    FollowPaper();
     CapNotifications();
     FadeGreyscale();
 }
@@ -42,7 +44,8 @@ void Duskard_GameManager::ReadInput() {
     ThrowKey = CursorKey = input.ControlOf("Zoom");
 
     if (uiInteractive) {
-        input.SuspendInput(isPaused || (inventory && inventory->isInventoryShown), menuActions);
+        input.SuspendInput(isPaused || (inventory && inventory->isInventoryShown),
+                           isPaused ? menuActions : panelActions);
     } else {
         input.SuspendInput(true);
     }
@@ -129,6 +132,12 @@ void Duskard_GameManager::FollowInventoryPanel() {
     NotificationsPanel->SetActive(closed);
     if (examineManager) examineManager->SetEnabled(closed);
     if (crossPlatformInput->mobileInput) ShowMobileRightButtons(closed);
+}
+
+/// Messages that come while a note is read go on, unseen, rather than cover it.
+void Duskard_GameManager::FollowPaper() const {
+    const float alpha = PaperTextUI->IsActiveSelf() ? 0 : 1;
+    for (const Ref<UiGroup> group : PaperCovered) group->alpha = alpha;
 }
 
 void Duskard_GameManager::ShowMobileRightButtons(bool show) {

@@ -14,6 +14,11 @@ void ShowButton(Ref<ButtonState> button, bool show) {
     if (button) button->Object().SetActive(show);
 }
 
+/// Hiding a button lets go of it, and a door dragged out from under the crosshair is still held by it.
+void HideUnlessPressed(Ref<ButtonState> button) {
+    if (button && !button->buttonPressed) button->Object().SetActive(false);
+}
+
 Duskard_GameManager::HelpSlot HelpIf(bool wanted, std::string_view phrase, const CrossPlatformControl& control) {
     if (!wanted) return std::nullopt;
     return HelpButton{Translate(phrase, phrase), control};
@@ -71,7 +76,7 @@ void Duskard_GameManager::HideSprites(HideHelpType type) {
     for (const Ref<SceneObject> part : {KeyboardButton1, KeyboardButton2, InteractInfoUI, InteractUI})
         part->SetActive(false);
     if (!OnTouch()) return;
-    if (!realIsExamining) ShowButton(crossPlatformInput->Use, false);
+    if (!realIsExamining) HideUnlessPressed(crossPlatformInput->Use);
     if (!isGrabbed) ShowButton(crossPlatformInput->Examine, false);
 }
 

@@ -47,10 +47,7 @@ void Notification::SetMessage(std::string_view message, float time, const Asset<
          .fadeOutTime = time,
          .disableType = kept ? UIFade::DisableTypeAfter::DisableAndStay : UIFade::DisableTypeAfter::BothDestroy});
 
-    Graphic->SetLocalPosition(restingPos);
-    currPos = restingPos;
-    velocity = {};
-    start = true;
+    start = fromRest = true;
 }
 
 UIFade& Notification::Fader() {
@@ -72,6 +69,10 @@ void Notification::ResetGraphicColor() const {
 
 void Notification::OnFrame() {
     if (!start || !Object().Parent()) return;
+    if (std::exchange(fromRest, false)) {
+        currPos = restingPos;
+        velocity = {};
+    }
     currPos = SmoothDamp(currPos, FadeTo, velocity, FrameTime() * FadeSmooth, FrameTime());
     Graphic->SetLocalPosition(currPos);
 }

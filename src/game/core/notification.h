@@ -35,4 +35,6 @@ private:
     Vec3 currPos;
     Vec3 velocity;
     bool start = false;
+    /// The next frame starts the slide over. A row made in a hidden panel is laid out only once it is shown.
+    bool fromRest = false;
 };

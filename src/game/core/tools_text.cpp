@@ -20,9 +20,9 @@ std::regex Bracketed(char start, std::string_view inside, char end) {
 std::string WithControlName(const std::string& text, char start, char end, std::string_view before,
                             std::string_view after) {
     if (!CrossPlatformInput::IsInitialized() || text.find(start) == text.npos || text.find(end) == text.npos) return {};
-    const CrossPlatformControl control =
-        CrossPlatformInput::Instance()->ControlOf(Tools::RegexBetween(text, start, end));
-    return Tools::RegexReplace(text, start, end, fmt::format("{}{}{}", before, control.Control, after));
+    const std::string control =
+        CrossPlatformInput::Instance()->ReadableControlOf(Tools::RegexBetween(text, start, end));
+    return Tools::RegexReplace(text, start, end, fmt::format("{}{}{}", before, control, after));
 }
 
 std::string Capitalised(std::string_view word) {

@@ -86,8 +86,9 @@ bool InitializeXMLNode(pugi::xml_node action, BindingFile& file) {
         if (key) file.keyboard.push_back({name.value(), *output, {*key}});
         return key.has_value();
     }
+    // All four may be None once rebinding has taken them: the action stays, so that it can be bound again.
     const std::optional<Scheme::Vector2Binding> keys = ReadDirections(binding);
-    if (keys && keys != Scheme::Vector2Binding{}) file.keyboard.push_back({name.value(), *output, {}, *keys});
+    if (keys) file.keyboard.push_back({name.value(), *output, {}, *keys});
     return keys.has_value();
 }
 
@@ -113,7 +114,51 @@ void AppendKeys(pugi::xml_node binding, const Scheme::KeyboardControl& control) 
     }
 }
 
+/// Drops each control that `defaults` holds no action of the same name and output for, then appends `defaults`'
+/// actions that are still missing, made by `missing`.
+template <class Control>
+void KeepTo(std::vector<Control>& controls, const std::vector<Control>& defaults, auto missing) {
+    const auto known = [&](const Control& control) {
+        return std::ranges::any_of(defaults, [&](const Control& given) {
+            return given.ActionName == control.ActionName && given.Output == control.Output;
+        });
+    };
+    std::erase_if(controls, [&](const Control& control) {
+        if (known(control)) return false;
+        LogWarning("[Init] The binding of \"{}\" is dropped: the controls have no such action.", control.ActionName);
+        return true;
+    });
+    std::vector<Control> added;
+    for (const Control& given : defaults) {
+        const auto named = [&](const Control& control) { return control.ActionName == given.ActionName; };
+        if (std::ranges::any_of(controls, named)) continue;
+        if (!std::ranges::any_of(added, named))
+            LogWarning("[Init] The bindings lack \"{}\", which takes its default.", given.ActionName);
+        added.push_back(missing(given));
+    }
+    controls.insert(controls.end(), added.begin(), added.end());
+}
+
 }  // namespace
+
+void BindingFile::KeepToScheme(const std::vector<Scheme::KeyboardControl>& keyboardDefaults,
+                               const Scheme::ReorderableGamepadControls& gamepadDefaults) {
+    if (scheme == Scheme::SchemeType::Gamepad) {
+        return KeepTo(gamepad, gamepadDefaults, std::identity{});
+    }
+    // Taken from the file's actions only, so that a missing action never steals a key the player moved.
+    const auto taken = [this](KeyMouse key) {
+        return std::ranges::any_of(keyboard, [key](const Scheme::KeyboardControl& held) { return held.Equals(key); });
+    };
+    KeepTo(keyboard, keyboardDefaults, [&](Scheme::KeyboardControl control) {
+        for (KeyMouse* key :
+             {&control.ButtonBinding.KeyMouseKey, &control.VectorBinding.UpKey, &control.VectorBinding.DownKey,
+              &control.VectorBinding.LeftKey, &control.VectorBinding.RightKey}) {
+            if (taken(*key)) *key = KeyMouse::None;
+        }
+        return control;
+    });
+}
 
 Result<BindingFile> BindingFile::FromXml(std::string_view text, Scheme::SchemeType wanted) {
     pugi::xml_document document;

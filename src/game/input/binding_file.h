@@ -16,6 +16,12 @@ struct BindingFile {
     static Result<BindingFile> FromXml(std::string_view text, CrossPlatformControlScheme::SchemeType wanted);
     /// Fails on an action without a name.
     Result<std::string> ToXml() const;
+
+    /// Makes the file's actions those of the scheme, so that no action the game asks for can go missing. An action
+    /// the scheme lacks, or one of another output, is dropped. One the file lacks follows the file's own: a pad's with
+    /// its defaults, a keyboard's with those of its default keys that no other action has taken, and None elsewhere.
+    void KeepToScheme(const std::vector<CrossPlatformControlScheme::KeyboardControl>& keyboardDefaults,
+                      const CrossPlatformControlScheme::ReorderableGamepadControls& gamepadDefaults);
 };
 
 }  // namespace Vantor::CrossPlatform::Input

@@ -92,7 +92,7 @@ public:
     /// The first of these that is held.
     std::optional<std::string> SelectActionSpecific(std::span<const std::string> specificActions) const;
 
-    /// A keyboard key or pad button by its own name.
+    /// A keyboard key or pad button by its own name. While suspended, only one that serves an excepted action.
     bool GetControlDown(std::string_view control) const;
     bool GetControlPressedOnce(Component& sender, std::string_view control);
     bool AnyControlPressed() const;
@@ -112,6 +112,8 @@ public:
     bool ActionExist(std::string_view actionName) const;
     bool IsControlsSame(std::string_view leftAction, std::string_view rightAction) const;
     CrossPlatformControl ControlOf(std::string_view actionName) const;
+    /// That control as a text names it for the player, in the current language; empty when there is none.
+    std::string ReadableControlOf(std::string_view actionName) const;
     const KeyboardControl* KBControlOf(std::string_view actionName) const;
     bool IsControlExist(KeyMouse key) const;
     bool IsControlExist(std::string_view actionName, KeyMouse key) const;
@@ -168,6 +170,9 @@ private:
     Routine ControlUpdate();
 
     bool IsListening(std::string_view actionName) const;
+    /// Whether a control serves an action that suspension leaves alone.
+    bool ServesException(KeyMouse key) const;
+    bool ServesException(PadButton button) const;
     bool HasKeyboardBindings() const { return inputsLoaded && deviceType == Device::Keyboard; }
     const KeyboardControl* FindKeyboardAction(std::string_view actionName) const;
     const GamepadControl* FindGamepadAction(std::string_view actionName) const;

@@ -78,13 +78,18 @@ Task<bool> CrossPlatformInput::ReadBindingFile() {
 void CrossPlatformInput::Adopt(BindingFile file) {
     schemeType = file.scheme;
     if (file.scheme != SchemeOf(deviceType)) return UseDefaultBindings();
-    keyboardScheme = std::move(file.keyboard);
-    if (file.scheme != SchemeType::Gamepad) return;
-
-    UsePreset(file.index);
-    const size_t withScale = std::min(file.gamepad.size(), gamepadScheme.gamepadControls.size());
-    for (size_t i = 0; i < withScale; ++i) file.gamepad[i].ScaleFactor = gamepadScheme.gamepadControls[i].ScaleFactor;
-    gamepadScheme.gamepadControls = std::move(file.gamepad);
+    if (file.scheme == SchemeType::Gamepad) {
+        UsePreset(file.index);
+        const size_t withScale = std::min(file.gamepad.size(), gamepadScheme.gamepadControls.size());
+        for (size_t i = 0; i < withScale; ++i)
+            file.gamepad[i].ScaleFactor = gamepadScheme.gamepadControls[i].ScaleFactor;
+    }
+    file.KeepToScheme(controlScheme->keyboardScheme, gamepadScheme.gamepadControls);
+    if (file.scheme == SchemeType::Gamepad) {
+        gamepadScheme.gamepadControls = std::move(file.gamepad);
+    } else {
+        keyboardScheme = std::move(file.keyboard);
+    }
 }
 
 void CrossPlatformInput::UseDefaultBindings() {

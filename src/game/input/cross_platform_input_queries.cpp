@@ -1,6 +1,8 @@
 #include "engine/base/enum_names.h"
 #include "engine/input/devices.h"
+#include "engine/ui/ui_actions.h"
 #include "engine/ui/ui_joystick.h"
+#include "game/input/control_names.h"
 #include "game/input/cross_platform_input.h"
 #include "game/input/touch_controls.h"
 
@@ -124,14 +126,32 @@ std::optional<std::string> CrossPlatformInput::SelectActionSpecific(
 }
 
 bool CrossPlatformInput::GetControlDown(std::string_view control) const {
-    if (inputSuspended || mobileInput) return false;
+    if (mobileInput) return false;
     if (deviceType == Device::Keyboard) {
         const std::optional<KeyMouse> key = ParseKey(control);
-        return key && !IsMouseControl(*key) && IsHeld(*key);
+        return key && !IsMouseControl(*key) && (!inputSuspended || ServesException(*key)) && IsHeld(*key);
     }
     const Pad* pad = Devices::Get().CurrentPad();
     const std::optional<PadButton> button = ParsePadButton(control);
-    return deviceType == Device::Gamepad && pad && button && pad->Held(*button);
+    return deviceType == Device::Gamepad && pad && button && (!inputSuspended || ServesException(*button)) &&
+           pad->Held(*button);
+}
+
+/// The inventory's shortcuts are raw controls, and they go on working while its panel holds input suspended, unless
+/// the panel is steered with them: on a pad that is the cross.
+bool CrossPlatformInput::ServesException(KeyMouse key) const {
+    return !UiActions::Reads(key) && std::ranges::any_of(exceptSuspend, [&](const std::string& action) {
+        const KeyboardControl* control = FindAction(keyboardScheme, action);
+        return control && control->Output == OutputButtonType::Bool && control->ButtonBinding.KeyMouseKey == key;
+    });
+}
+
+bool CrossPlatformInput::ServesException(PadButton button) const {
+    return !UiActions::Reads(button) &&
+           std::ranges::any_of(gamepadScheme.gamepadControls, [&](const GamepadControl& control) {
+               return control.Output == OutputButtonType::Bool && ToDefaultButton(control.GamepadButton) == button &&
+                      std::ranges::count(exceptSuspend, control.ActionName) > 0;
+           });
 }
 
 bool CrossPlatformInput::GetControlPressedOnce(Component& sender, std::string_view control) {
@@ -212,6 +232,10 @@ CrossPlatformControl CrossPlatformInput::ControlOf(std::string_view actionName) 
         LogError("[Control Of] Could not get action \"{}\"!", actionName);
     }
     return {};
+}
+
+std::string CrossPlatformInput::ReadableControlOf(std::string_view actionName) const {
+    return ReadableControl(ControlOf(actionName), GetCurrentPlatform());
 }
 
 const CrossPlatformInput::KeyboardControl* CrossPlatformInput::KBControlOf(std::string_view actionName) const {

@@ -99,8 +99,6 @@ void InteractManager::FollowUsePress() {
 }
 
 Ref<SceneObject> InteractManager::FindTarget() const {
-    // A dragged door leaves the crosshair, but the on-screen button that holds it must stay.
-    if (dynamicObj && dynamicObj->isHolding) return RaycastObject;
     const std::optional<Hit> hit = CastRay(mainCamera->ViewportRay(Vec2(0.5f)), RaycastRange, cullLayers);
     if (!hit || !interactLayers.Has(hit->Object().GetLayer()) || gameManager->isWeaponZooming) return {};
     return hit->Object();

@@ -41,12 +41,18 @@ void TriggerHint::OnTriggerEnter(Collider& other) {
     if (other.Object().tag != "Player" || isShown || !IsEnabled() || !Duskard_GameManager::Instance()) return;
     const CrossPlatformInput& input = *CrossPlatformInput::Instance();
     if (!input.inputsLoaded) return;
+    // What a hint says of the device in hand has a phrase for each kind, such as "HintArrival.Pad".
+    const std::string_view device = input.mobileInput                       ? ".Touch"
+                                    : input.deviceType == ::Device::Gamepad ? ".Pad"
+                                                                            : ".Keyboard";
+    if (const std::string& forDevice = Localization::Get().Translate(HintID + std::string(device)); !forDevice.empty())
+        Hint = forDevice;
 
     if (Hint.find('{') != Hint.npos && Hint.find('}') != Hint.npos) {
         const std::string action = Tools::GetBetween(Hint, '{', '}');
         // A touch screen has no keys to name: its buttons go by their actions, and some actions have none.
         if (input.mobileInput && !input.MobileButtonOf(action)) return;
-        const std::string control = input.mobileInput ? Translate(action, action) : input.ControlOf(action).Control;
+        const std::string control = input.mobileInput ? Translate(action, action) : input.ReadableControlOf(action);
         Hint = Tools::ReplacePart(Hint, '{', '}', control);
     }
     if (ShowAfter <= 0) return Show();

@@ -41,6 +41,7 @@ void CandleItem::Describe(Type<CandleItem>& type) {
     type.Field("minScale", &CandleItem::minScale);
     type.Field("isSelected", &CandleItem::isSelected);
     type.State("IsBlocked", &CandleItem::IsBlocked);
+    type.State("letGo", &CandleItem::letGo);
     type.Operation("OnGetValue", &CandleItem::OnGetValue);
     type.Operation("OnSetValue", &CandleItem::OnSetValue);
     type.Operation("BlowOut_Event", &CandleItem::BlowOut_Event);
@@ -116,6 +117,7 @@ void CandleItem::OnSwitcherDeactivate() {
 }
 
 void CandleItem::Show() {
+    letGo = false;
     CandleGO->SetActive(true);
     SetLit(true);
     if (candleReduction) Start(Burn());
@@ -129,6 +131,7 @@ Routine CandleItem::Burn() {
         co_await NextFrame{};
     }
     FlameBurnOut();
+    letGo = true;
     co_await Seconds{burntOutPause};
     Start(Leave(HideAnimation));
     EmptyHands();
@@ -138,6 +141,7 @@ void CandleItem::BlowOut_Event() {
     PlayAt(BlowOut, ScriptManager::Instance()->MainCamera->Position(), blowOutVolume);
     SetLit(false);
     GiveBack();
+    letGo = true;
 }
 
 void CandleItem::GiveBack() {

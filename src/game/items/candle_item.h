@@ -39,6 +39,8 @@ public:
     void OnSwitcherDeactivate() override;
     /// It has already left the inventory.
     void OnSwitcherCancel() override { GiveBack(); }
+    /// Out of the inventory, it is in the hands until its stub goes back, or until it has burnt out.
+    bool IsKeptInHands(bool /*puttingAway*/) const override { return !letGo; }
 
     /// The percentage that is left.
     std::string OnGetValue() override;
@@ -73,4 +75,5 @@ private:
     Ref<ItemSwitcher> itemSwitcher;
     Ref<ClipPlayer> clips;
     bool IsBlocked = false;
+    bool letGo = false;  ///< Its stub is back in the inventory, or it has burnt out, though its clip may still play.
 };

@@ -7,6 +7,7 @@
 #include "game/input/cross_platform_input.h"
 #include "game/interaction/drag_rigidbody.h"
 #include "game/interaction/examine_manager.h"
+#include "game/interaction/interact_manager.h"
 #include "game/inventory/inventory.h"
 #include "game/items/weapon_controller.h"
 
@@ -32,6 +33,7 @@ void ItemSwitcher::Describe(Type<ItemSwitcher>& type) {
     type.Field("WallHitSpeed", &ItemSwitcher::WallHitSpeed);
     type.Field("WallHitHideWeapon", &ItemSwitcher::WallHitHideWeapon);
     type.Field("WallHitShowWeapon", &ItemSwitcher::WallHitShowWeapon);
+    type.Field("FreeHandsPosition", &ItemSwitcher::FreeHandsPosition);
     type.Field("startWithCurrentItem", &ItemSwitcher::startWithCurrentItem);
     type.Field("startWithoutAnimation", &ItemSwitcher::startWithoutAnimation);
     type.Field("startingItemID", &ItemSwitcher::startingItemID);
@@ -56,6 +58,7 @@ void ItemSwitcher::OnCreate() {
     input = CrossPlatformInput::Instance();
     examine = Object().Root().FindInChildren<ExamineManager>();
     drag = Object().Root().FindInChildren<DragRigidbody>();
+    interact = Object().Root().FindInChildren<InteractManager>();
 }
 
 void ItemSwitcher::OnStart() {
@@ -132,6 +135,12 @@ void ItemSwitcher::Lower(bool lowered) {
     hideWeapon = lowered;
 }
 
+int ItemSwitcher::SavedItem() const {
+    const bool changing = change.IsRunning();
+    if (Held() && Held()->IsKeptInHands(changing)) return currentItem;
+    return changing ? newItem : none;
+}
+
 Ref<SceneObject> ItemSwitcher::GetItem(int switchID) const {
     return switchID >= 0 && switchID < std::ssize(ItemList) ? ItemList[switchID] : nullptr;
 }
@@ -178,13 +187,21 @@ void ItemSwitcher::OnFrame() {
 }
 
 void ItemSwitcher::WatchWalls() {
-    if (detectWall && !handsFreed && Held()) {
-        const SceneObject& eye = scriptManager->MainCamera->Object();
-        Lower(CastRay({eye.Position(), eye.Forward()}, wallHitRange, HitMask, Triggers::Skip).has_value());
-    }
-    const Vec3 place = hideWeapon ? WallHitHideWeapon : WallHitShowWeapon;
+    if (detectWall && !handsFreed && Held()) Lower(FacesWall() || FacesCloseWork());
+    const Vec3 place = handsFreed ? FreeHandsPosition : hideWeapon ? WallHitHideWeapon : WallHitShowWeapon;
     WallHitTransform->SetLocalPosition(
         MoveTowards(WallHitTransform->LocalPosition(), place, FrameTime() * WallHitSpeed));
+}
+
+bool ItemSwitcher::FacesWall() const {
+    const SceneObject& eye = scriptManager->MainCamera->Object();
+    return CastRay({eye.Position(), eye.Forward()}, wallHitRange, HitMask, Triggers::Skip).has_value();
+}
+
+bool ItemSwitcher::FacesCloseWork() const {
+    const Ref<SceneObject> target = interact ? interact->RaycastObject : nullptr;
+    const Ref<LowersHeldItems> work = target ? target->FindInParents<LowersHeldItems>() : nullptr;
+    return work && Distance(target->Position(), scriptManager->MainCamera->Position()) < work->range;
 }
 
 void ItemSwitcher::FollowWheel() {
@@ -195,4 +212,8 @@ void ItemSwitcher::FollowWheel() {
     if (weapon && weapon->Find<WeaponController>() && inventory->CheckSWIDInventory(weaponItem)) {
         SelectSwitcherItem(weaponItem);
     }
+}
+
+void LowersHeldItems::Describe(Type<LowersHeldItems>& type) {
+    type.Field("range", &LowersHeldItems::range);
 }

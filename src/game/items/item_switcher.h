@@ -5,6 +5,7 @@
 class DragRigidbody;
 class Duskard_GameManager;
 class ExamineManager;
+class InteractManager;
 class Inventory;
 class ScriptManager;
 class SwitcherBehaviour;
@@ -24,6 +25,9 @@ public:
     Ref<SceneObject> WallHitTransform;          ///< Lowered before a wall, and to free the hands.
     float WallHitSpeed = 5;                     ///< Metres a second.
     Vec3 WallHitHideWeapon, WallHitShowWeapon;  ///< Its local positions.
+    /// Where it goes while the hands are busy with a ladder, a drag or an examined item: out of view, since the
+    /// hands that do that work are drawn as well.
+    Vec3 FreeHandsPosition;
 
     bool startWithCurrentItem = false;
     bool startWithoutAnimation = false;
@@ -47,6 +51,8 @@ public:
     Ref<SceneObject> GetItem(int switchID) const;
     Ref<SceneObject> GetCurrentItem() const { return GetItem(currentItem); }
     int GetIDByObject(Ref<SceneObject> item) const;
+    /// What a save keeps as held: where the hands are going, unless the item leaving them would be lost that way.
+    int SavedItem() const;
     /// Examining or carrying something.
     bool IsBusy() const;
     bool IsItemsDeactivated() const;
@@ -66,6 +72,8 @@ private:
     void StopChange();
     void Lower(bool lowered);
     void WatchWalls();
+    bool FacesWall() const;
+    bool FacesCloseWork() const;
     void FollowWheel();
 
     Ref<CrossPlatformInput> input;
@@ -74,9 +82,19 @@ private:
     Ref<ScriptManager> scriptManager;
     Ref<ExamineManager> examine;
     Ref<DragRigidbody> drag;
+    Ref<InteractManager> interact;
     RoutineHandle change;  ///< The running switch or put-away.
     int newItem = none;    ///< What that switch leads to.
     bool hideWeapon = false;
     bool handsFreed = false;
     float wheelWait = 0;  ///< Seconds for which the wheel still belongs to the prop last carried.
+};
+
+/// Something worked at from close by, such as a board of tiles, which the held item would hide. The player's hands are
+/// lowered while the crosshair is on it, or on a part of it, within `range`.
+class LowersHeldItems : public Component {
+public:
+    float range = 1.5;  ///< Metres from the eye.
+
+    static void Describe(Type<LowersHeldItems>& type);
 };

@@ -13,6 +13,7 @@
 #include "game/items/weapon_controller.h"
 
 void RegisterItemsTypes(engine::TypeRegistry& types) {
-    types.Add<ItemSwitcher, CommonItemsInArms, FlashlightItem, LanternItem, CandleItem, InteractiveLight>();
+    types.Add<ItemSwitcher, LowersHeldItems, CommonItemsInArms, FlashlightItem, LanternItem, CandleItem>();
     types.Add<WeaponController, MeleeController, StabilizeKickback, CrosshairReticle, ImpactEffect, BulletHole>();
+    types.Add<InteractiveLight>();
 }

@@ -22,6 +22,9 @@ public:
     virtual void OnSwitcherDisable(bool /*isGrabbed*/) {}
     /// It is lowered, before a wall or to free the hands, or raised again.
     virtual void OnSwitcherWallHit(bool /*hit*/) {}
+    /// Whether a save made now should find it in the hands. One that the inventory keeps all along may be saved as
+    /// gone from the moment it is being put away.
+    virtual bool IsKeptInHands(bool puttingAway) const { return !puttingAway; }
 
 protected:
     /// Waits until no clip plays.

@@ -110,7 +110,14 @@ void WeaponController::ReadInput() {
     // Or zooming with empty hands would decide whether every weapon is drawn aimed, and the press that throws what
     // the player carries, while zooming is not allowed, would aim the gun once it is let go.
     const bool aims = weaponRoot->IsActiveSelf() && playerFunctions->zoomEnabled;
-    if (input->GetActionPressedOnce(*this, "Zoom") && aims) zoomControl = !zoomControl;
+    const bool pressed = input->GetActionPressedOnce(*this, "Zoom");
+    if (input->mobileInput) {
+        // The on-screen button is a switch, since the finger that holds it cannot also look.
+        if (pressed && aims) zoomControl = !zoomControl;
+    } else {
+        // Held, as the view's zoom is; only a press that could aim begins it.
+        zoomControl = aims && input->GetInput<bool>("Zoom") && (zoomControl || pressed);
+    }
 
     const bool examinable = scriptManager->IsExamineRaycast || scriptManager->IsGrabRaycast;
     if (examinable && input->IsControlsSame("Reload", "Examine")) {

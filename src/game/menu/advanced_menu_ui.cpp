@@ -147,11 +147,31 @@ void AdvancedMenuUI::ShowDeviceContent() {
         for (const Ref<SceneObject> object : onPad ? panel.ConsoleContent : panel.PCContent) Show(object, true);
     }
     Show(GamepadHelpersParent, onPad);
+    ShowOptionsHelpers();
+}
+
+/// Apply and the next tab act in the options alone, so their hints show there alone.
+void AdvancedMenuUI::ShowOptionsHelpers() const {
+    constexpr std::string_view optionsOnly[] = {"FaceLeft", "RightShoulder"};
+    if (!GamepadHelpersParent) return;
+    for (SceneObject* helper : GamepadHelpersParent->Children()) {
+        if (std::ranges::count(optionsOnly, helper->name) > 0) helper->SetActive(OptionsShown);
+    }
 }
 
 void AdvancedMenuUI::OnPhysicsStep() {
     if (device == Device::Gamepad && !manualSelect && SelectedPanel.empty() && !Ui::Get().Selected())
         SelectFirstButton();
+    if (fellBackToAlt) ReturnToFirstButton();
+}
+
+/// Continue comes to life once the saves are listed, which may be after the menu has given New Game the selection.
+void AdvancedMenuUI::ReturnToFirstButton() {
+    if (!FirstAltButton || Ui::Get().Selected() != &FirstAltButton->Object()) {
+        fellBackToAlt = false;
+    } else if (FirstButton && FirstButton->interactable && FirstButton->Object().IsActive()) {
+        SelectFirstButton();
+    }
 }
 
 void AdvancedMenuUI::SelectFirstButton() {
@@ -160,10 +180,12 @@ void AdvancedMenuUI::SelectFirstButton() {
 
 void AdvancedMenuUI::SelectFirstOption(Ref<UiControl> first, Ref<UiControl> alt, bool sendMessage, bool activeCheck) {
     Ui::Get().Select(nullptr);
+    fellBackToAlt = false;
     for (const Ref<UiControl> control : {first, alt}) {
         if (!control || !control->interactable || (activeCheck && !control->Object().IsActive())) continue;
         control->Select();
         if (sendMessage) control->Object().Send("Select");
+        fellBackToAlt = control == alt && first == FirstButton && alt == FirstAltButton;
         return;
     }
 }
@@ -187,11 +209,13 @@ void AdvancedMenuUI::ShowTabPanel(const std::string& name) {
     SelectedPanel = name;
     OptionsShown = panel->isOptions;
     Show(panel->PanelObj, true);
+    ShowOptionsHelpers();
 }
 
 void AdvancedMenuUI::DeselectPanel() {
     OptionsShown = false;
     SelectedPanel.clear();
+    ShowOptionsHelpers();
 }
 
 void AdvancedMenuUI::ResetPanels() {

@@ -106,6 +106,7 @@ private:
     void OnInputsInitialized(Device newDevice);
     void ShowDeviceContent();
     void SelectFirstButton();
+    void ReturnToFirstButton();
     const TabPanelContent* FindPanel(std::string_view name) const;
     Ref<TabPanelEvents> OpenPanelEvents() const;
     Routine SaveBindings();
@@ -124,6 +125,7 @@ private:
     void AddGamepadRow(const GPStruct& entry, Platform platform);
     void ClearGamepadPage();
     void ShowHelperGlyphs() const;
+    void ShowOptionsHelpers() const;
 
     Ref<CrossPlatformInput> crossPlatformInput;
     Ref<OptionsController> optionsController;
@@ -132,6 +134,7 @@ private:
     TabObject SelectedTab;
     std::string SelectedPanel;
 
+    bool fellBackToAlt = false;  ///< The first button could not take the selection, so the other one took it.
     bool IsRebinding = false;
     bool rebindUnsaved = false;
     KeyMouse pressedKey = KeyMouse::None;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type.h"
 #include "engine/ui/ui_button.h"
+#include "game/input/control_names.h"
 #include "game/menu/phrases.h"
 
 void KeybindUI::Describe(Type<KeybindUI>& type) {
@@ -27,7 +28,7 @@ void KeybindUI::RebindKey(KeyMouse key) {
 }
 
 void KeybindUI::ResetKey() {
-    KeyText(std::string(EnumName(KeyBind)));
+    KeyText(KeyBind == KeyMouse::None ? std::string(EnumName(KeyBind)) : ControlWords(KeyBind));
 }
 
 void KeybindUI::KeyText(const std::string& text) {

@@ -23,16 +23,18 @@ int SidewaysPush(Vec2 navigation) {
 
 void SidewaysControl::OnSelected() {
     menu = AdvancedMenuUI::Instance();
-    // A push that carried the selection here is not meant for the value.
-    pushed = Push() != 0;
+    // A push that carried the selection here is not meant for the value, until it is let go.
+    carried = pushed = RawPush() != 0;
 }
 
-int SidewaysControl::Push() const {
+int SidewaysControl::RawPush() const {
     return menu ? SidewaysPush(menu->Navigation) : 0;
 }
 
 int SidewaysControl::NewPush() {
-    return std::exchange(pushed, Push() != 0) ? 0 : Push();
+    const int push = RawPush();
+    if (push == 0) carried = false;
+    return std::exchange(pushed, push != 0) ? 0 : push;
 }
 
 void SliderUI::Describe(Type<SliderUI>& type) {

@@ -22,14 +22,17 @@ public:
 protected:
     ~SidewaysControl() = default;
 
-    /// 0 while it is not selected.
-    int Push() const;
+    /// 0 while it is not selected, and for a push that was already held when it was.
+    int Push() const { return carried ? 0 : RawPush(); }
     /// The same on the first frame of a push only. Call it every frame.
     int NewPush();
 
 private:
+    int RawPush() const;
+
     Ref<Vantor::Game::Options::AdvancedMenuUI> menu;
     bool pushed = false;
+    bool carried = false;  ///< The push held now carried the selection here.
 };
 
 class SliderUI : public OptionBehaviour, public SidewaysControl {

@@ -154,13 +154,24 @@ void OptionsController::ResetChangedStatus() {
 }
 
 bool OptionsController::ApplyOptions(bool isPC) {
+    // With the on-screen controls no resolutions are listed and the screen's row is hidden; the file's are kept.
+    const engine::Json unlisted = isPC && Resolutions.empty() ? SavedOnDisk() : engine::Json();
     engine::Json sections = engine::Json::Object();
     for (OptionSection& section : ListFor(isPC)) {
         engine::Json values = engine::Json::Object();
         for (OptionObject& option : section.OptionObjects) {
+            const std::string prefix = ToLower(option.Prefix);
+            const bool screen = option.Option == OptionType::Resolution || option.Option == OptionType::Fullscreen;
+            if (screen && Resolutions.empty()) {
+                option.IsChanged = false;
+                const std::optional<std::string_view> kept =
+                    unlisted[KeyFor(isPC)][ToLower(section.Section)][prefix].AsText();
+                if (kept) values.Set(prefix, std::string(*kept));
+                continue;
+            }
             const std::string value = option.Instance->GetValue();
             if (std::exchange(option.IsChanged, false)) ApplyOptionRealtime(option.Option, value);
-            values.Set(ToLower(option.Prefix), value);
+            values.Set(prefix, value);
         }
         sections.Set(ToLower(section.Section), std::move(values));
     }
@@ -174,6 +185,13 @@ bool OptionsController::ApplyOptions(bool isPC) {
     if (!written) LogError("[Options] The options could not be saved: {}", written.Reason());
     jsonHandler->ClearArray();
     return static_cast<bool>(written);
+}
+
+/// Null when there is no usable file.
+engine::Json OptionsController::SavedOnDisk() const {
+    if (!jsonHandler->FileExist() || !jsonHandler->DeserializeData()) return {};
+    Result<engine::Json> document = jsonHandler->Json();
+    return document ? std::move(*document) : engine::Json();
 }
 
 /// Makes `saved` the handler's pending document.

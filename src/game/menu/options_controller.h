@@ -99,6 +99,7 @@ private:
     bool ReplaceUnusableValues();
     std::string DefaultOf(const OptionObject& option) const;
     void Stage() const;
+    engine::Json SavedOnDisk() const;
 
     bool ApplyFlag(OptionType option, std::optional<bool> on) const;
     bool ApplyNumber(OptionType option, std::optional<float> number) const;

@@ -105,7 +105,7 @@ void SaveGameHandler::CollectPlayer(bool allData, Json& block) const {
 }
 
 void SaveGameHandler::CollectHeldItems(Json& block) const {
-    block.Set("switcherActiveItem", switcher->currentItem);
+    block.Set("switcherActiveItem", switcher->SavedItem());
     block.Set("switcherWeaponItem", switcher->weaponItem);
     for (const Ref<SceneObject> item : switcher->ItemList) {
         const std::string& key = KeptHeldItemKey(*item);

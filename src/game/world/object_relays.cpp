@@ -9,7 +9,8 @@ void DisableEnableEvent::Describe(Type<DisableEnableEvent>& type) {
 
 void DisableEnableEvent::Note(EventOn change) {
     const bool enabled = change == EventOn::Enable;
-    if (std::exchange(isEnabled, enabled) != enabled && change == eventOn) m_Event();
+    if (std::exchange(isEnabled, enabled) == enabled || change != eventOn) return;
+    m_Event();
     LogInfo("{}", EnumName(change));
 }
 

@@ -34,15 +34,17 @@ void Riddle1::CheckObjectsInRightPosition() {
     if (CutsceneActive || !std::ranges::all_of(rotatebleObjectsTransform, isRight)) return;
 
     CutsceneActive = true;
-    if (cutsceneName.empty()) {
-        openAnim->SetTrigger("Open");
-    } else {
-        cutsceneManager->PlayOrAddCutscene(cutsceneName);
-    }
+    if (!cutsceneName.empty()) cutsceneManager->PlayOrAddCutscene(cutsceneName);
+    ShowSolved();
+    if (trigger) trigger->RunTrigger();
+}
+
+void Riddle1::ShowSolved() {
+    // With a cutscene, the cutscene shows the board opening.
+    if (cutsceneName.empty()) openAnim->SetTrigger("Open");
     for (const Ref<Collider> collider : rotatebleObjectsColliders) collider->SetEnabled(true);
     if (boardCollider) boardCollider->SetEnabled(true);
     if (particle) particle->SetActive(false);
-    if (trigger) trigger->RunTrigger();
 }
 
 void Riddle1::OnSave(Json& block) {
@@ -51,6 +53,7 @@ void Riddle1::OnSave(Json& block) {
 
 void Riddle1::OnLoad(const SavedBlock& block) {
     block.Read("cutscene_active", CutsceneActive);
+    if (CutsceneActive) ShowSolved();
 }
 
 void AnimScripts::Describe(Type<AnimScripts>& type) {

@@ -36,6 +36,8 @@ public:
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
+    /// Opens the board, without what solving it sets off.
+    void ShowSolved();
 
     Ref<Vantor::Cutscenes::CutsceneManager> cutsceneManager;
     std::vector<Ref<SceneObject>> rotatebleObjectsTransform;

@@ -63,6 +63,8 @@ public:
     /// For the television.
     void UpdateClipTime(double time);
     void OnTapeEnd();
+    /// The tape in it has been played, and not rewound since.
+    bool IsStarted() const { return isStarted; }
 
     bool OnItemSelect(int ID, const CustomItemData& data) override;
     void OnPauseEvent(bool isPaused) override;

@@ -88,7 +88,8 @@ void VCRTV::SetOsdScreen(OSD screen) {
 void VCRTV::SetInput(bool state) {
     if (state) {
         if (lastClip) Cue(lastClip);
-        SetOsdScreen(!hasTape ? OSD::InsertTape : lastFrame > 0 ? OSD::Pause : OSD::Zero);
+        // A tape played to its end is back at its first frame, but the player still counts it as played.
+        SetOsdScreen(!hasTape ? OSD::InsertTape : VCR && VCR->IsStarted() ? OSD::Pause : OSD::Zero);
     } else {
         lastFrame = CurrentFrame();
         videoPlayer->Stop();

@@ -54,6 +54,18 @@ TEST_F(UiPointerTest, AClickNeedsBothEndsOnTheElementAndSurvivesAWobble) {
     EXPECT_EQ(Heard(), "A.exit B.enter B.down B.exit B.up ");
 }
 
+TEST_F(UiPointerTest, AStillPointerHoversWhatAppearsUnderItOnlyOnceItStirs) {
+    const Vec2 a = Middle("Ui/A");
+    At("Ui/A").SetActive(false);
+    Point(a);
+    At("Ui/A").SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(Heard(), "");
+    Point(a + 2.f);
+    RunFrames();
+    EXPECT_EQ(Heard(), "A.enter ");
+}
+
 TEST_F(UiPointerTest, DraggingCancelsThePressAndDropsOnWhatLiesBeneath) {
     Drag(Middle("Ui/A"), Middle("Ui/B"));
     EXPECT_EQ(Heard(), "A.enter A.down A.up A.exit B.enter B.gets-Piece end ");

@@ -120,6 +120,29 @@ TEST_F(GameManagerTest, KeepsTheThreeNewestMessagesAndOneOfEachId) {
     EXPECT_THAT(Messages(), ElementsAre("AGAIN"));
 }
 
+/// The rows are hidden while the inventory is open, and are laid out only once they are shown.
+TEST_F(GameManagerTest, AMessageGivenWhileTheInventoryIsOpenSlidesInOnceItCloses) {
+    const auto slid = [this] { return game->NotificationPanel->Child(0)->Child(0)->LocalPosition().x; };
+    game->AddMessage("shown");
+    RunFrames();
+    const float start = slid();
+    RunSeconds(2);
+    const float rest = slid();
+    ASSERT_GT(rest - start, 30);
+    RunSeconds(2);
+
+    Tap(Key::Tab);
+    game->AddMessage("hidden");
+    Devices::Get().SetKey(Key::Tab, true);
+    RunFrames();
+    Devices::Get().SetKey(Key::Tab, false);
+    RunFrames();
+    ASSERT_TRUE(game->NotificationPanel->IsActive());
+    EXPECT_LT(slid(), start + 5);
+    RunSeconds(2);
+    EXPECT_NEAR(slid(), rest, 1);
+}
+
 TEST_F(GameManagerTest, AHintReplacesTheLastAndTakesItsTipsAlong) {
     const MessageTip tips[] = {{"Use", "", "Open"}, {"Fire", "", "Hit"}};
     game->ShowHint("First", 1, tips);

@@ -53,7 +53,8 @@ TEST_F(HudWidgetsTest, AKeptRowHidesWhenFadedAndShowsTheNextMessageAsANewRowWoul
     const size_t objects = World::Get().Top().Children().size();
     for (const char* message : {"first", "second"}) {
         row.SetMessage(message, 0.5f);
-        EXPECT_EQ(At("Ui/Row/Graphic").LocalPosition(), Vec3()) << message;
+        RunFrames();
+        EXPECT_LT(At("Ui/Row/Graphic").LocalPosition().y, 10) << message;
         RunSeconds(0.4f);
         EXPECT_EQ(At<UiText>("Ui/Row/Graphic/Label").text, message);
         EXPECT_EQ(At<UiText>("Ui/Row/Graphic/Label").color.a, 1) << message;

@@ -1,6 +1,8 @@
 #include "engine/base/text.h"
 #include "engine/input/devices.h"
+#include "engine/localization/localization.h"
 #include "game/core/tools.h"
+#include "game/input/control_names.h"
 #include "game/input/control_sprites.h"
 #include "game/input/cross_platform_input.h"
 #include "support/game_test.h"
@@ -80,7 +82,7 @@ TEST_F(InputTest, ARebindTakesTheKeyFromEveryOtherActionAndIsKeptOnlyOnceApplied
     EXPECT_THAT(*ReadFile(keyboardFile), HasSubstr(R"(<Binding key="mb.MouseLeft" />)"));
     StartScene();
     EXPECT_EQ(KeyOf("Fire"), "None");
-    EXPECT_EQ(Tools::GetStringWithInput("Press [Use]", '[', ']', '[', ']'), "Press [MouseLeft]");
+    EXPECT_EQ(Tools::GetStringWithInput("Press [Use]", '[', ']', '[', ']'), "Press [Left Mouse Button]");
 }
 
 TEST_F(InputTest, AFailedApplyLeavesTheRunningBindingsInForce) {
@@ -123,6 +125,54 @@ TEST_F(InputTest, ADamagedFileIsLeftAloneAndTheDefaultsFollowTheEvent) {
     }
 }
 
+TEST_F(InputTest, EveryActionOfTheControlsOutlivesWhatTheFileHolds) {
+    using Keys = CrossPlatformControlScheme::Vector2Binding;
+    StartScene();
+    Rebind("Jump", Key::Space, Key::W);
+    Rebind("Run", Key::LeftShift, Key::A);
+    Rebind("Crouch", Key::C, Key::S);
+    Rebind("Prone", Key::V, Key::D);
+    input->SerializeNewControls();
+    RunFrames(2);
+    const std::string unbound = *ReadFile(keyboardFile);
+    const std::string misnamed = ReplaceAll(unbound, "\"Movement\"", "\"Movemen<\"");
+    const std::pair<std::string, Keys> cases[] = {
+        {unbound, Keys{}},
+        {misnamed, Keys{}},
+        {ReplaceAll(misnamed, "kb.W", "kb.Space"), Keys{.UpKey = Key::W}},
+    };
+    for (const auto& [content, movement] : cases) {
+        folder.Write(keyboardFile, content);
+        StartScene();
+        ASSERT_TRUE(input->KBControlOf("Movement"));
+        EXPECT_EQ(input->KBControlOf("Movement")->VectorBinding, movement);
+        EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2());
+        EXPECT_EQ(input->KeyboardAll()->size(), input->controlScheme->keyboardScheme.size());
+        EXPECT_EQ(KeyOf("Jump"), movement.UpKey == Key::W ? "Space" : "W");
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+    }
+
+    input->StartDirectionRebind("Movement", &Keys::UpKey);
+    Set(Key::I, true);
+    Set(Key::I, false);
+    input->AcceptRebind(Key::I);
+    Set(Key::I, true);
+    EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2(0, 1));
+}
+
+TEST_F(InputTest, APadFileWithoutAnActionGetsThePresetsButton) {
+    Devices::Get().ConnectPad(0, PadKind::DualShock).leftStick = {0, 1};
+    StartScene();
+    const Path padFile = keyboardFile.parent_path() / "GamepadInputs.xml";
+    folder.Write(padFile, ReplaceAll(*ReadFile(padFile), "\"Movement\"", "\"Movemen<\""));
+    StartScene();
+    EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2(0, 1));
+    EXPECT_EQ(input->GamepadAll()->gamepadControls.size(),
+              input->controlScheme->gamepadScheme[0].gamepadControls.size());
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    Devices::Get().DisconnectPad(0);
+}
+
 TEST_F(InputTest, APadWinsOverTheKeyboardAndKeepsItsChosenPresetWithItsScale) {
     Load<CrossPlatformControlScheme>("data/control_scheme.json")->gamepadScheme[1].gamepadControls[0].ScaleFactor = 2;
     Devices::Get().ConnectPad(0, PadKind::DualShock).rightStick = {0, 0.25f};
@@ -137,6 +187,30 @@ TEST_F(InputTest, APadWinsOverTheKeyboardAndKeepsItsChosenPresetWithItsScale) {
     EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2(0, 0.5f));
     Devices::Get().DisconnectPad(0);
     EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2());
+}
+
+TEST_F(InputTest, TextsNameControlsAsThePadAndTheLanguageDo) {
+    const std::tuple<std::optional<PadKind>, int, const char*, const char*> cases[] = {
+        {std::nullopt, 0, "Run", "Left Shift"},
+        {std::nullopt, 0, "Fire", "Left Mouse Button"},
+        {std::nullopt, 1, "Run", "Mayús izquierda"},
+        {std::nullopt, 1, "Zoom", "Clic derecho"},
+        {std::nullopt, 0, "Use", "E"},
+        {PadKind::DualShock, 0, "Use", "Square"},
+        {PadKind::DualShock, 1, "Examine", "Triángulo"},
+        {PadKind::XInput, 0, "Use", "X"},
+        {PadKind::XInput, 0, "UseItem1", "D-Pad Up"},
+    };
+    for (const auto& [pad, language, action, words] : cases) {
+        if (pad) Devices::Get().ConnectPad(0, *pad);
+        Localization::Get().SetLanguage(language);
+        StartScene();
+        EXPECT_EQ(input->ReadableControlOf(action), words) << action;
+        if (pad) Devices::Get().DisconnectPad(0);
+    }
+    for (const std::string_view key : EnumNames<Key>().first(keyCount))
+        EXPECT_THAT(ControlWords(*ParseKey(key)), testing::Not(testing::MatchesRegex(".*[a-z][A-Z].*"))) << key;
+    EXPECT_EQ(ControlWords(Key::IMESelected) + ", " + ControlWords(Key::OEM1), "IME Selected, OEM1");
 }
 
 TEST_F(InputTest, EveryControlHasAGlyph) {

@@ -125,8 +125,9 @@ TEST_F(HeldItems, AimingSettlesAtAnyFrameRate) {
     switcher->ActivateItem(pistol);
     WeaponController& weapon = *switcher->GetCurrentItem()->Find<WeaponController>();
     for (const float rate : {4, 30, 144}) {
-        for (const Vec3& place : {weapon.aimPosition, Vec3()}) {
-            weapon.MobileZoom();
+        for (const bool aims : {true, false}) {
+            const Vec3 place = aims ? weapon.aimPosition : Vec3();
+            Devices::Get().SetKey(Key::MouseRight, aims);
             RunAt(rate, 1);
             EXPECT_LT(Distance(Model(pistol).LocalPosition(), place), 0.001f) << rate;
         }

@@ -43,6 +43,25 @@ TEST_F(MenuWidgetsTest, AHeldPushRepeatsOnASliderEvenWhilePausedButNotOnASelecto
     Hold(Key::LeftArrow, 1);
     EXPECT_EQ(At<UiText>("Ui/Ring").text, "c");
     EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.4");
+
+    // A push that is held already when the slider is selected is not for it, and leaves no repeat behind.
+    Devices::Get().SetKey(Key::RightArrow, true);
+    RunFrames();
+    Ui::Get().Select(&At("Ui/Slider"));
+    Hold(Key::RightArrow, 1);
+    EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.4");
+    Hold(Key::RightArrow, 0.55f);
+    EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.5");
+
+    // A swipe is a push for as long as the finger moves fast.
+    for (const float x : {300, 300, 250, 240, 239, 239}) {
+        Devices::Get().SetFinger(0, true, {x, 200});
+        RunFrames();
+    }
+    RunSeconds(1);
+    EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.4");
+    Devices::Get().SetFinger(0, false, {239, 200});
+    RunFrames();
 }
 
 TEST_F(MenuWidgetsTest, ButtonsShowTheirState) {

@@ -19,6 +19,8 @@ namespace {
 
 class OptionsTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static Path File() { return Folders::Get().persistent / "Data/file.json"; }
 
     static SceneObject& Control(const std::string& row) {
@@ -175,6 +177,24 @@ TEST_F(OptionsTest, ThePresetSetsItsDropdownsAndSaysWhenTheyDiffer) {
     EXPECT_EQ(shown(), (std::array{2, 2, 2, 2}));
     dropdown("Textures")->SetValue(1);
     EXPECT_EQ(shown(), (std::array{4, 2, 1, 2}));
+}
+
+class TouchOptionsTest : public OptionsTest {
+protected:
+    TouchOptionsTest() : OptionsTest({.touch = true}) {}
+};
+
+TEST_F(TouchOptionsTest, AnApplyLeavesTheSavedScreenAsItWas) {
+    const std::pair<const char*, const char*> cases[] = {{R"("resolution": "2", "fullscreen": "0",)", R"("2""0")"},
+                                                         {"", "nullnull"}};
+    for (const auto& [kept, written] : cases) {
+        ASSERT_TRUE(
+            ReplaceFile(File(), fmt::format(R"({{"settings_pc": {{"graphic": {{{} "vsync": "True"}}}}}})", kept)));
+        OpenOptions();
+        AdvancedMenuUI::Instance()->ApplyOptions();
+        const Json graphic = (*Json::Parse(*ReadFile(File())))["settings_pc"]["graphic"];
+        EXPECT_EQ(graphic["resolution"].Print() + graphic["fullscreen"].Print(), written);
+    }
 }
 
 }  // namespace

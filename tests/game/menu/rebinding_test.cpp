@@ -30,7 +30,7 @@ TEST_F(RebindingTest, KeysAndOptionsAreKeptForTheNextRunAndPromptsFollow) {
         click @Run/Key
         expect @Run/Key/Label:UiText.text == "Press Key"
         tap Escape
-        expect @Run/Key/Label:UiText.text == "LeftShift"
+        expect @Run/Key/Label:UiText.text == "Left Shift"
         expect Duskard_GameManager.isPaused == true
 
         click @Run/Key

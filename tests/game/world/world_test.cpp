@@ -11,6 +11,7 @@
 #include "game/world/animated_tiled_texture.h"
 #include "game/world/animation_relays.h"
 #include "game/world/cctv.h"
+#include "game/world/riddles.h"
 #include "game/world/rooms_placer.h"
 #include "game/world/vcr_player.h"
 #include "game/world/waypoints.h"
@@ -214,4 +215,19 @@ TEST_F(RelayTest, ClipsPlayOnceRunTheirEventsAndSoundsAndStepTheirSheets) {
     EXPECT_EQ(sheet.tiling, Vec2(0.25f));
 }
 
+TEST_F(RelayTest, AnObjectSwitchedOnAndOffRunsAndLogsItsEventOnlyOnItsOwnChange) {
+    std::vector<std::string> lines;
+    const LogTap tap([&lines](LogLevel, std::string_view line) {
+        if (line == "Enable" || line == "Disable") lines.emplace_back(line);
+    });
+    OpenScene(R"([{"name": "Counter", "components": {"BudhaRiddle": {}}},
+                  {"name": "Watched", "active": false, "components": {"DisableEnableEvent": {"eventOn": "Enable",
+                   "m_Event": [{"target": "/Counter", "operation": "AddItem"}]}}}])");
+    for (const bool active : {true, false, true, false}) {
+        At("Watched").SetActive(active);
+        RunFrames();
+    }
+    EXPECT_EQ(At<BudhaRiddle>("Counter").currentItemsCount, 2);
+    EXPECT_THAT(lines, testing::ElementsAre("Enable", "Enable"));
+}
 }  // namespace
