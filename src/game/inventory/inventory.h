@@ -284,8 +284,8 @@ private:
     /// The number of rows for one that is not listed.
     std::ptrdiff_t RowIndex(Ref<ContainerItem> row) const;
 
-    void RestoreSlot(const SavedBlock& slots, const std::string& key);
-    void RestoreShortcut(const SavedBlock& shortcuts, const std::string& key);
+    void RestoreSlot(const SavedBlock& slots, const Json::Member& slot);
+    void RestoreShortcut(const SavedBlock& shortcuts, const Json::Member& shortcut);
 
     Ref<Duskard_GameManager> gameManager;
     Ref<ScriptManager> scriptManager;

@@ -1,8 +1,10 @@
+#include <chrono>
 #include <csignal>
 
 #include <sys/resource.h>
 
 #include "engine/base/cipher.h"
+#include "engine/base/text.h"
 #include "engine/input/devices.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_button.h"
@@ -287,6 +289,33 @@ TEST_F(SaveTest, AnUnreadableSaveIsReportedAndLeftAloneAndOneElsewhereIsNeverRea
     EnterFrom("../Save0.sav");
     EXPECT_EQ(FindInScene<HealthManager>()->Health, 100);
     EXPECT_EQ(Prefs::Game_LoadState(), Duskard::Prefs::NewGame);
+}
+
+TEST_F(SaveTest, ASaveOfCountlessEntriesIsRestoredInTimeProportionalToIt) {
+    Enter("Sandbox");
+    Save();
+    // A damaged or hostile save: looking each entry up again among its neighbours would take minutes over these.
+    constexpr int entries = 100000;
+    const auto many = [](std::string_view form) {
+        std::string members;
+        for (int i = 0; i < entries; ++i) members += fmt::format(fmt::runtime(form), i);
+        return members;
+    };
+    std::string text =
+        ReplaceAll(Saved("Save0.sav").Print(), R"("slotsData":{)", R"("slotsData":{)" + many(R"("inv_slot_{}":{{}},)"));
+    text = ReplaceAll(text, R"("inventoryData":{)",
+                      R"("inventoryData":{"fixedContainerData":{)" + many(R"("1_{}":{{}},)") + R"("1":{}},)");
+    text = ReplaceAll(text, R"("saveablesData":{)", R"("saveablesData":{)" + many(R"("Radio_{:032x}":{{}},)"));
+    text.back() = ',';
+    text += R"("runtime_saveablesData":{)" + many(R"("e{}":{{}},)") + R"("f":{}}})";
+    folder.Write(data / "Save1.sav", text);
+
+    const auto start = std::chrono::steady_clock::now();
+    EnterFrom("Save1.sav");
+    RunFrames(3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Handler().lastSave, "Save1.sav");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 /// The same members, with every plain value replaced.
