@@ -125,6 +125,17 @@ TEST_F(InputTest, ADamagedFileIsLeftAloneAndTheDefaultsFollowTheEvent) {
     }
 }
 
+TEST_F(InputTest, AFileTooLargeToBeRealIsRefusedWithAnErrorAndTheDefaultsUsed) {
+    StartScene();
+    const std::string good = ReplaceAll(*ReadFile(keyboardFile), "kb.E\"", "kb.Q\"");
+    const std::string huge = good + std::string(2 << 20, ' ');
+    folder.Write(keyboardFile, huge);
+    StartScene();
+    EXPECT_EQ(KeyOf("Use"), "E");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("larger than")));
+    EXPECT_EQ(ReadFile(keyboardFile)->size(), huge.size());
+}
+
 TEST_F(InputTest, EveryActionOfTheControlsOutlivesWhatTheFileHolds) {
     using Keys = CrossPlatformControlScheme::Vector2Binding;
     StartScene();
