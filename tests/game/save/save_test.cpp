@@ -412,6 +412,25 @@ TEST_F(SaveListTest, ASaveDeletedWhileTheListIsReadIsLeftOutQuietly) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(SaveListTest, ASaveOfNoLevelOrTimeThatTheGameHasIsNotListed) {
+    // Shown as a row's title and time, texts like these took minutes to lay out.
+    const std::string huge(8 << 20, 'x');
+    folder.Write(data / "Save1.sav", fmt::format(R"({{"scene": "{}", "dateTime": "2024-01-03 10:00:00"}})", huge));
+    folder.Write(data / "Save3.sav", fmt::format(R"({{"scene": "Sandbox", "dateTime": "{}"}})", huge));
+    Enter("MainMenu");
+    GameLoadManager& list = *FindInScene<GameLoadManager>(Inactive::Include);
+    for (Ref<SceneObject> shown = list.SavedGameContent; shown; shown = shown->Parent()) shown->SetActive(true);
+    const auto start = std::chrono::steady_clock::now();
+    list.LoadSaves();
+    RunSeconds(0.2f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_THAT(Rows(*list.SavedGameContent), ElementsAre("Save0", "Save2"));
+    EXPECT_THAT(TakeErrors(),
+                testing::AllOf(testing::Each(HasSubstr("Cannot list")),
+                               testing::IsSupersetOf({HasSubstr("Cannot list Save1.sav: it is of no level"),
+                                                      HasSubstr("Cannot list Save3.sav: its time")})));
+}
+
 TEST_F(SaveListTest, TheOtherListFollowsTheSelection) {
     std::filesystem::remove(data / "Save1.sav");
     Enter("SandboxMenu");
