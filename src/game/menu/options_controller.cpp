@@ -90,7 +90,10 @@ Task<engine::Json> OptionsController::ReadFile() {
         co_return {};
     }
     if (document->Members().empty()) co_return {};
-    if (document->Members().front().key == KeyFor(OnKeyboard())) co_return *document;
+    // Only the options of the device in use are kept, and an apply writes no others: what else the file holds, which
+    // may be any amount, is not carried along.
+    if (const engine::Json::Member& options = document->Members().front(); options.key == KeyFor(OnKeyboard()))
+        co_return engine::Json::Object({options});
 
     if (const Result<> deleted = jsonHandler->DeleteFile(); !deleted) LogError("[Options] {}", deleted.Reason());
     co_return {};

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/audio/audio.h"
 #include "engine/base/preferences.h"
 #include "engine/base/text.h"
@@ -151,6 +153,17 @@ TEST_F(OptionsTest, ABadValueGivesItsDefaultAndAnErrorAndSparesTheOthers) {
     EnterWithFile(R"({"settings_pc": {"general": {"sensitivity": "1e9"}}})");
     EXPECT_FALSE(TakeErrors().empty());
     EXPECT_EQ(FindInScene<MouseLook>()->sensitivityX, 1);
+}
+
+TEST_F(OptionsTest, AFileOfCountlessMembersWithABadValueIsReadInTimeProportionalToIt) {
+    // A damaged or hostile file: each member taken again by a search among those before took minutes over these.
+    std::string text = R"({"settings_pc": {"graphic": {"vsync": "maybe"}})";
+    for (int i = 0; i < 100000; ++i) text += fmt::format(R"(, "k{}": {})", i, i);
+    const auto start = std::chrono::steady_clock::now();
+    EnterWithFile(text + "}");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_TRUE(Renderer::Get().quality.verticalSync);
 }
 
 TEST_F(OptionsTest, AMalformedFileIsLoggedAndOneForAPadIsDeleted) {
