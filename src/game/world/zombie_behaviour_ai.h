@@ -176,7 +176,8 @@ private:
 
     void React(Vec3 position, bool closeSound);
     void CutReaction();
-    void DestroyBehaviours();
+    /// Stops the patrol, the reaction and the meal, whichever run.
+    void DestroyBehaviour();
     Routine SleepStandup(float time);
     Routine Scream(float time);
     Routine Patrol(float time);

@@ -11,7 +11,7 @@ void ZombieBehaviourAI::Hunt() {
     waypointsAssigned = false;
     enableNPCSights = isAgonyOrEating;
     canReact = true;
-    DestroyBehaviours();
+    DestroyBehaviour();
 
     if (!canChasePlayer) {
         PrepareToChase();

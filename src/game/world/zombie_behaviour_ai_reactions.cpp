@@ -64,7 +64,7 @@ void ZombieBehaviourAI::CutReaction() {
     canReact = true;
 }
 
-void ZombieBehaviourAI::DestroyBehaviours() {
+void ZombieBehaviourAI::DestroyBehaviour() {
     if (b_Patrol.Cut()) {
         secondaryPending = false;
         secondaryBehaviour = SecondaryBehaviour::Normal;
