@@ -9,7 +9,7 @@ from kit.mesh import NORMAL, POSITION, UV, Mesh, box, card, cushion, join
 from kit.sculpt import folded, openness, sculpt, texel_values, unwrap
 from kit.space import Z, facing, unit
 from models import anatomy, player_clips, zombie_clips
-from models.outfits import Footman, Lady, Living, Maid, Undead, Victim
+from models.outfits import Eleanor, Footman, Lady, Living, Maid, Undead, Victim
 from models.skeleton import BONES, ELBOW, HEAD_CENTRE, PIVOTS, WRIST, Placement, bone_nodes, weigh
 
 CLAW = ((12, 32, 25), (16, 38, 28), (22, 40, 28), (28, 42, 30))
@@ -98,7 +98,7 @@ def build():
     )
 
     # The household share the zombie's eyes, clips and bones, so each brings only its body.
-    for name, outfit in (("footman", Footman()), ("maid", Maid()), ("lady", Lady())):
+    for name, outfit in (("footman", Footman()), ("maid", Maid()), ("lady", Lady()), ("eleanor", Eleanor())):
         body, head = Figure(outfit).painted(f"zombie_{name}", outfit, 512)
         write_model(f"zombie_{name}", Node("Body", body + head + teeth(), weigh=weigh), skeleton=bone_nodes())
 

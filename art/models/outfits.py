@@ -197,3 +197,14 @@ class Lady(Gowned):
 
     hem = 0.12
     top_colour, trouser_colour, hair_colour = (0.62, 0.6, 0.53), (0.62, 0.6, 0.53), (0.5, 0.49, 0.46)
+
+
+class Eleanor(Gowned):
+    """What is left of Eleanor, in a blue dress with a white collar."""
+
+    hem = 0.3
+    top_colour, trouser_colour, hair_colour = (0.13, 0.17, 0.3), (0.13, 0.17, 0.3), (0.3, 0.19, 0.1)
+
+    def colour(self, points):
+        collar = ramp(abs(self.neckline(points) - 0.02), 0.022, 0.014) * (points[:, 1] > 1.4) * (points[:, 1] < 1.5)
+        return mix(super().colour(points), (0.7, 0.68, 0.62), collar)

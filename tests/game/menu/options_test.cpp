@@ -116,9 +116,9 @@ TEST_F(OptionsTest, AFailedWriteOfAnyFileOfThePlayersIsShownWhereTheyAre) {
         const UiText& notice = At<UiText>("Hud/Menu/Options/Notice");
         EXPECT_TRUE(notice.Object().IsActiveSelf());
         EXPECT_EQ(notice.text, told);
-        const bool onTheHud = std::ranges::any_of(FindAllInScene<UiText>(), [&](Ref<UiText> label) {
-            return label != &notice && label->text == ToUpper(told);
-        });
+        const std::string warning = ToUpper(told);
+        const bool onTheHud = std::ranges::any_of(
+            FindAllInScene<UiText>(), [&](Ref<UiText> label) { return label != &notice && label->text == warning; });
         EXPECT_EQ(onTheHud, scene == std::string("Sandbox"));
         EXPECT_FALSE(TakeErrors().empty());
     }
