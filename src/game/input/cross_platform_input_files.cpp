@@ -85,9 +85,11 @@ void CrossPlatformInput::Adopt(BindingFile file) {
     if (file.scheme != SchemeOf(deviceType)) return UseDefaultBindings();
     if (file.scheme == SchemeType::Gamepad) {
         UsePreset(file.index);
-        const size_t withScale = std::min(file.gamepad.size(), gamepadScheme.gamepadControls.size());
-        for (size_t i = 0; i < withScale; ++i)
-            file.gamepad[i].ScaleFactor = gamepadScheme.gamepadControls[i].ScaleFactor;
+        // By name, since a file that lacks an action has the others out of the preset's places.
+        for (GamepadControl& control : file.gamepad) {
+            if (const GamepadControl* given = FindGamepadAction(control.ActionName))
+                control.ScaleFactor = given->ScaleFactor;
+        }
     }
     file.KeepToScheme(controlScheme->keyboardScheme, gamepadScheme.gamepadControls);
     if (file.scheme == SchemeType::Gamepad) {

@@ -163,7 +163,7 @@ public:
     /// The second press on a slot: completes a pick or opens the context menu.
     void ActivateSlot(int slotID);
     /// Moves a stack into that slot, swapping it with the one there.
-    void MoveItem(Ref<InventoryItemData> stack, int slotID);
+    void PutItem(Ref<InventoryItemData> stack, int slotID);
     /// Nothing for an empty slot.
     ItemOptions OptionsFor(int slotID) const;
     void ShowContexMenu(int slotID, ItemOptions options);

@@ -184,6 +184,22 @@ TEST_F(InputTest, APadFileWithoutAnActionGetsThePresetsButton) {
     Devices::Get().DisconnectPad(0);
 }
 
+TEST_F(InputTest, APadFileWithoutAnActionKeepsEachStickItsOwnScale) {
+    Load<CrossPlatformControlScheme>("data/control_scheme.json")->gamepadScheme[0].gamepadControls[1].ScaleFactor = 2;
+    Devices::Get().ConnectPad(0, PadKind::DualShock).rightStick = {0, 0.25f};
+    StartScene();
+    const Path padFile = keyboardFile.parent_path() / "GamepadInputs.xml";
+    std::string content = *ReadFile(padFile);
+    const size_t movement = content.find("<Action name=\"Movement\"");
+    ASSERT_NE(movement, std::string::npos) << content;
+    content.erase(movement, content.find("<Action", movement + 1) - movement);
+    folder.Write(padFile, content);
+    StartScene();
+    EXPECT_EQ(input->GetInput<Vec2>("Look"), Vec2(0, 0.5f));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    Devices::Get().DisconnectPad(0);
+}
+
 TEST_F(InputTest, APadWinsOverTheKeyboardAndKeepsItsChosenPresetWithItsScale) {
     Load<CrossPlatformControlScheme>("data/control_scheme.json")->gamepadScheme[1].gamepadControls[0].ScaleFactor = 2;
     Devices::Get().ConnectPad(0, PadKind::DualShock).rightStick = {0, 0.25f};

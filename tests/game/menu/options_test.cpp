@@ -197,6 +197,16 @@ protected:
     TouchOptionsTest() : OptionsTest({.touch = true}) {}
 };
 
+TEST_F(TouchOptionsTest, TheSavedOptionsAreInForceAtTheNextStart) {
+    ASSERT_TRUE(ReplaceFile(File(), R"({"settings_pc": {"general": {"volume": "0.4"},
+        "graphic": {"resolution": "2", "fullscreen": "0", "vsync": "False"}}})"));
+    OpenOptions();
+    EXPECT_EQ(Audio::Get().masterVolume, 0.4f);
+    EXPECT_EQ(Control("Volume").Find<OptionBehaviour>()->GetValue(), "0.4");
+    EXPECT_FALSE(Renderer::Get().quality.verticalSync);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(TouchOptionsTest, AnApplyLeavesTheSavedScreenAsItWas) {
     const std::pair<const char*, const char*> cases[] = {{R"("resolution": "2", "fullscreen": "0",)", R"("2""0")"},
                                                          {"", "nullnull"}};
