@@ -49,8 +49,12 @@ std::string Scenes::NameAt(int index) {
     return {};
 }
 
+bool Scenes::Has(std::string_view name) {
+    return Assets::Get().Exists(FileOf(name));
+}
+
 bool Scenes::Begin(std::string_view name) {
-    if (!Assets::Get().Exists(FileOf(name))) {
+    if (!Has(name)) {
         LogError("There is no scene \"{}\"", name);
         return false;
     }

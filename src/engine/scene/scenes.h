@@ -34,6 +34,8 @@ public:
     const std::string& ActiveName() const { return activeName; }
     /// Logs an error and gives "" for an index outside the list.
     static std::string NameAt(int index);
+    /// Whether there is a scene of that name to load.
+    static bool Has(std::string_view name);
 
     /// The scene is in play from the next frame.
     void Load(std::string_view name);

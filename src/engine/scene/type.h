@@ -39,11 +39,11 @@ public:
         }
     }
 
-    /// An authored field that saved games hold, under `key` or else its name.
+    /// An authored field that saved games hold, under `customKey` or else its name.
     template <class V, class Owner>
-    void Saved(std::string_view name, V Owner::*field, std::string_view key = {}) {
+    void Saved(std::string_view name, V Owner::*field, std::string_view customKey = {}) {
         Member& member = AddValue<V>(name, Member::Role::Saved, field);
-        member.savedKey = key.empty() ? name : key;
+        member.savedKey = customKey.empty() ? name : customKey;
         member.save = [field](void* self, Json& value) {
             if constexpr (std::same_as<V, Color>) {
                 value = ToHex(Whole(self).*field);

@@ -41,6 +41,8 @@ public:
     /// Interactable, and in no UiGroup that is not.
     bool IsUsable() const;
     bool CanBeSelected() const { return navigation != UiNavigation::None && IsUsable(); }
+    /// A pointer or finger went down on it and is still down.
+    bool IsPressed() const { return pressed; }
 
     /// Does what a click or Submit does.
     virtual void Use() {}

@@ -10,10 +10,8 @@ namespace {
 /// Some hundred times the size of a file of every action, so that a damaged one is refused before it is read.
 constexpr size_t largestBindings = 1 << 20;
 
-Result<BindingFile> ReadBindings(const Path& file, CrossPlatformControlScheme::SchemeType wanted) {
-    const Result<std::string> text = ReadFile(file, largestBindings);
-    if (!text) return Failure{text.Reason()};
-    return BindingFile::FromXml(*text, wanted);
+Result<std::string> ReadBindings(const Path& file) {
+    return ReadFile(file, largestBindings);
 }
 
 CrossPlatformControlScheme::SchemeType SchemeOf(Device device) {
@@ -63,7 +61,14 @@ Task<bool> CrossPlatformInput::CreateBindingFile() {
 }
 
 Task<bool> CrossPlatformInput::ReadBindingFile() {
-    Result<BindingFile> file = co_await OnPool(ReadBindings, full_filepath, SchemeOf(deviceType));
+    const Result<std::string> text = co_await OnPool(ReadBindings, full_filepath);
+    // A file that cannot be read, or is refused for its size, is an error; a damaged one, which the player may have
+    // edited, a warning.
+    if (!text) {
+        LogError("[Init] {} is not used: {}", full_filepath, text.Reason());
+        co_return false;
+    }
+    Result<BindingFile> file = co_await OnPool(BindingFile::FromXml, *text, SchemeOf(deviceType));
     if (file && file->scheme == SchemeType::Gamepad && !controlScheme->Preset(file->index)) {
         file = Failure{"it names a preset that does not exist"};
     }
@@ -80,9 +85,11 @@ void CrossPlatformInput::Adopt(BindingFile file) {
     if (file.scheme != SchemeOf(deviceType)) return UseDefaultBindings();
     if (file.scheme == SchemeType::Gamepad) {
         UsePreset(file.index);
-        const size_t withScale = std::min(file.gamepad.size(), gamepadScheme.gamepadControls.size());
-        for (size_t i = 0; i < withScale; ++i)
-            file.gamepad[i].ScaleFactor = gamepadScheme.gamepadControls[i].ScaleFactor;
+        // By name, since a file that lacks an action has the others out of the preset's places.
+        for (GamepadControl& control : file.gamepad) {
+            if (const GamepadControl* given = FindGamepadAction(control.ActionName))
+                control.ScaleFactor = given->ScaleFactor;
+        }
     }
     file.KeepToScheme(controlScheme->keyboardScheme, gamepadScheme.gamepadControls);
     if (file.scheme == SchemeType::Gamepad) {

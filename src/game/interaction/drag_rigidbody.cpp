@@ -87,10 +87,10 @@ void DragRigidbody::OnFrame() {
 void DragRigidbody::OnPhysicsStep() {
     if (!heldRigidbody) return;
     heldRigidbody->SetVelocity((HoldPoint() - heldRigidbody->Position()) * DragSmoothing);
-    if (!tracker) return;
+    if (!fixedVelocityRigid) return;
     Vec3 velocity;
-    SmoothDamp(tracker->Position(), HoldPoint(), velocity, FrameTime() * DragSmoothing, FrameTime());
-    tracker->SetVelocity(velocity);
+    SmoothDamp(fixedVelocityRigid->Position(), HoldPoint(), velocity, FrameTime() * DragSmoothing, FrameTime());
+    fixedVelocityRigid->SetVelocity(velocity);
 }
 
 void DragRigidbody::ReadButtons() {
@@ -159,11 +159,11 @@ void DragRigidbody::AttachToCamera() {
     SceneObject& trailing = CreateObject(prop.name + " velocity");
     trailing.SetPosition(prop.Position());
     trailing.Add<SphereShape>().SetTrigger(true);
-    tracker = trailing.Add<Body>();
-    tracker->SetUseGravity(false);
-    tracker->SetMass(heldRigidbody->Mass());
-    tracker->SetDrag(heldRigidbody->Drag());
-    tracker->SetAngularDrag(heldRigidbody->AngularDrag());
+    fixedVelocityRigid = trailing.Add<Body>();
+    fixedVelocityRigid->SetUseGravity(false);
+    fixedVelocityRigid->SetMass(heldRigidbody->Mass());
+    fixedVelocityRigid->SetDrag(heldRigidbody->Drag());
+    fixedVelocityRigid->SetAngularDrag(heldRigidbody->AngularDrag());
 }
 
 void DragRigidbody::Hold() {
@@ -197,7 +197,7 @@ void DragRigidbody::Rotate() {
 void DragRigidbody::ResetDrag(Parting parting) {
     if (!isObjectHeld) return;
     if (heldRigidbody) ReleaseProp(parting);
-    if (tracker) tracker->Object().Destroy();
+    if (fixedVelocityRigid) fixedVelocityRigid->Object().Destroy();
 
     if (dragHideWeapon) itemSwitcher->FreeHands(false);
     ReturnControls();
@@ -209,13 +209,13 @@ void DragRigidbody::ResetDrag(Parting parting) {
 
     GrabObject = isObjectHeld = isRotatePressed = false;
     target = nullptr;
-    heldRigidbody = tracker = nullptr;
+    heldRigidbody = fixedVelocityRigid = nullptr;
     Start(AllowZoomOnceReleased());
 }
 
 void DragRigidbody::ReleaseProp(Parting parting) const {
     Body& body = *heldRigidbody;
-    if (tracker) body.Object().SetParent(oldParent);
+    if (fixedVelocityRigid) body.Object().SetParent(oldParent);
     body.SetUseGravity(true);
     body.SetRotationFrozen(false);
     IgnorePlayer(false);
@@ -223,8 +223,8 @@ void DragRigidbody::ReleaseProp(Parting parting) const {
 
     if (parting == Parting::Throw) {
         body.AddForce(playerCam->Object().Forward() * ThrowStrength, ForceKind::Impulse);
-    } else if (tracker) {
-        body.AddForce(tracker->Velocity(), ForceKind::VelocityChange);
+    } else if (fixedVelocityRigid) {
+        body.AddForce(fixedVelocityRigid->Velocity(), ForceKind::VelocityChange);
     }
 }
 

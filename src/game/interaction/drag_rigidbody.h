@@ -79,7 +79,7 @@ private:
     Ref<DraggableObject> target;
     Ref<Body> heldRigidbody;
     Ref<SceneObject> oldParent;
-    Ref<Body> tracker;  ///< Trails a fixed prop, to give it a velocity when it is dropped.
+    Ref<Body> fixedVelocityRigid;  ///< Trails a fixed prop, to give it a velocity when it is dropped.
     Turning turning;
     float distance = 0;
     float zoomInputY = 0;

@@ -102,7 +102,7 @@ void DraggableObject::OnContactExit(Collider& other) {
 }
 
 void DraggableObject::OnRigidbodyDrag() {
-    if (std::exchange(isCarried, true) || !dragSound || soundType == DragSoundType::None) return;
+    if (std::exchange(isPlayedOnce, true) || !dragSound || soundType == DragSoundType::None) return;
     if (soundType == DragSoundType::Once && std::exchange(isPlayed, true)) return;
     PlayAt(dragSound, Position(), dragVolume);
 }
@@ -111,7 +111,7 @@ void DraggableObject::OnSave(Json& block) {
     SavePose(Object(), block);
     block.Set("isPlayed", isPlayed);
     // Nobody holds it after a load, so a carried prop is saved as let go.
-    (isCarried ? BodyFlags{} : BodyFlags::Of(m_rigidbody)).Save(block);
+    (isPlayedOnce ? BodyFlags{} : BodyFlags::Of(m_rigidbody)).Save(block);
 }
 
 void DraggableObject::OnLoad(const SavedBlock& block) {

@@ -34,7 +34,7 @@ public:
     static void Describe(Type<DraggableObject>& type);
 
     void OnRigidbodyDrag();
-    void OnRigidbodyRelease() { isCarried = false; }
+    void OnRigidbodyRelease() { isPlayedOnce = false; }
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -55,8 +55,8 @@ private:
     Ref<Body> m_rigidbody;
     float initialDrag = 0;
     float initialAngularDrag = 0;
-    std::vector<Vec3> voxels;  ///< Local points, found when it first meets water.
-    bool isCarried = false;
+    std::vector<Vec3> voxels;   ///< Local points, found when it first meets water.
+    bool isPlayedOnce = false;  ///< From the grab to the release, sound or none: it also says the prop is carried.
 };
 
 /// Only the sound of being grabbed.

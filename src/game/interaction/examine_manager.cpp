@@ -91,7 +91,7 @@ void ExamineManager::OnFrame() {
     if (input->inputsLoaded) ReadInput();
     if (gameManager->isPaused) return;
 
-    if (keys.examine && CanToggle()) isExamining = !isExamining;
+    if (keys.examineKey && CanToggle()) isExamining = !isExamining;
     if (isObjectHeld && !isExamining && second.item) {
         ReturnSecond();
         isExamining = true;

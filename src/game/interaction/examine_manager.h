@@ -61,11 +61,11 @@ private:
     };
 
     struct Keys {
-        bool rotate = false;
-        bool select = false;
-        bool readOrTake = false;
-        bool examine = false;
-        bool cursor = false;
+        bool rotateKey = false;
+        bool selectKey = false;
+        bool read_takeKey = false;
+        bool examineKey = false;
+        bool cursorKey = false;
         bool tap = false;  ///< A finger has left the screen about where it came down.
     };
 

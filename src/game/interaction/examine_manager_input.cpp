@@ -25,11 +25,11 @@ void ShowButton(Ref<ButtonState> button, bool show) {
 }  // namespace
 
 void ExamineManager::ReadInput() {
-    keys = {.rotate = input->GetInput<bool>("Fire"),
-            .select = input->GetActionPressedOnce(*this, "Fire"),
-            .readOrTake = input->GetActionPressedOnce(*this, "Use"),
-            .examine = input->GetActionPressedOnce(*this, "Examine"),
-            .cursor = input->GetActionPressedOnce(*this, "Zoom")};
+    keys = {.rotateKey = input->GetInput<bool>("Fire"),
+            .selectKey = input->GetActionPressedOnce(*this, "Fire"),
+            .read_takeKey = input->GetActionPressedOnce(*this, "Use"),
+            .examineKey = input->GetActionPressedOnce(*this, "Examine"),
+            .cursorKey = input->GetActionPressedOnce(*this, "Zoom")};
     if (input->mobileInput) return ReadTouch();
 
     const Turning::Feel feel{rotateSpeed, rotationDeadzone, rotateSmoothing};
@@ -38,10 +38,10 @@ void ExamineManager::ReadInput() {
 }
 
 void ExamineManager::ReadTouch() {
-    keys.examine |= input->GetActionPressedOnce(*this, "CloseExamine");
+    keys.examineKey |= input->GetActionPressedOnce(*this, "CloseExamine");
     if (!input->touchField) return;
     const FixedTouchField& field = *input->touchField;
-    keys.rotate |= field.TouchDist != Vec2();
+    keys.rotateKey |= field.TouchDist != Vec2();
     turning.Follow(field.TouchDist * inputPerTouchPixel * input->examineSensitivity, 1,
                    {rotateSpeed, rotationDeadzone, rotateSmoothing});
 
@@ -54,10 +54,10 @@ void ExamineManager::ReadTouch() {
 }
 
 void ExamineManager::HandleHeldItem() {
-    if (keys.rotate && !isReading && !cursorShown) TurnHeldItem();
-    if (keys.readOrTake && isPaper) {
+    if (keys.rotateKey && !isReading && !cursorShown) TurnHeldItem();
+    if (keys.read_takeKey && isPaper) {
         SetReading(!isReading);
-    } else if (keys.readOrTake && CanTake()) {
+    } else if (keys.read_takeKey && CanTake()) {
         return TakeObject();
     }
     FollowPointer();
@@ -98,11 +98,11 @@ void ExamineManager::FollowPointer() {
     }
     // A finger is its own pointer.
     if (keys.tap) return Click(touchPoint);
-    if (keys.cursor) ShowPointer(!cursorShown);
+    if (keys.cursorKey) ShowPointer(!cursorShown);
     if (!cursorShown) return;
 
     if (OnPad()) gameManager->MoveConsoleCursor(input->GetInput<Vec2>("Movement") * TunedFrames());
-    if (keys.select) Click(OnPad() ? Vec2(gameManager->ConsoleCursor->Position()) : input->GetMousePosition());
+    if (keys.selectKey) Click(OnPad() ? Vec2(gameManager->ConsoleCursor->Position()) : input->GetMousePosition());
 }
 
 void ExamineManager::ShowPointer(bool show) {

@@ -6,9 +6,9 @@
 #include "game/interaction/interactive_item.h"
 
 void RigidbodyExamine::Restore() const {
-    if (!body) return;
-    body->SetKinematic(isKinematic);
-    body->SetUseGravity(useGravity);
+    if (!rbObject) return;
+    rbObject->SetKinematic(isKinematic);
+    rbObject->SetUseGravity(useGravity);
 }
 
 LiftedItem::LiftedItem(InteractiveItem& lifted, Layer layer) : item(lifted) {

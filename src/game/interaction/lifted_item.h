@@ -6,7 +6,7 @@ class InteractiveItem;
 
 /// A body's settings from before it was examined.
 struct RigidbodyExamine {
-    Ref<Body> body;
+    Ref<Body> rbObject;
     bool isKinematic = false;
     bool useGravity = false;
 

@@ -35,7 +35,7 @@ ContainerContents LoadContents(const SavedBlock& block, const Inventory& invento
             block.Reject(member.key, "there is no such item");
             continue;
         }
-        const SavedBlock stack = block[member.key];
+        const SavedBlock stack = block[member];
         if (const std::optional<int> amount = LoadAmount(stack, "item_amount", *item)) {
             contents.push_back({*item, *amount, stack.Get<CustomItemData>("item_custom")});
         }

@@ -163,7 +163,7 @@ public:
     /// The second press on a slot: completes a pick or opens the context menu.
     void ActivateSlot(int slotID);
     /// Moves a stack into that slot, swapping it with the one there.
-    void MoveItem(Ref<InventoryItemData> stack, int slotID);
+    void PutItem(Ref<InventoryItemData> stack, int slotID);
     /// Nothing for an empty slot.
     ItemOptions OptionsFor(int slotID) const;
     void ShowContexMenu(int slotID, ItemOptions options);
@@ -284,8 +284,8 @@ private:
     /// The number of rows for one that is not listed.
     std::ptrdiff_t RowIndex(Ref<ContainerItem> row) const;
 
-    void RestoreSlot(const SavedBlock& slots, const std::string& key);
-    void RestoreShortcut(const SavedBlock& shortcuts, const std::string& key);
+    void RestoreSlot(const SavedBlock& slots, const Json::Member& slot);
+    void RestoreShortcut(const SavedBlock& shortcuts, const Json::Member& shortcut);
 
     Ref<Duskard_GameManager> gameManager;
     Ref<ScriptManager> scriptManager;

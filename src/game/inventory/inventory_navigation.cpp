@@ -53,7 +53,7 @@ void Inventory::NavigateContexMenu(Vec2 direction) {
 
 void Inventory::NavigateMovedItem(Vec2 direction) {
     const int step = direction.x > 0 ? 1 : direction.x < 0 ? -1 : ListStep(direction) * slotsInRow;
-    MoveItem(itemToMove, itemToMove->slotID + step);
+    PutItem(itemToMove, itemToMove->slotID + step);
 }
 
 void Inventory::NavigateSlots(Vec2 direction) {

@@ -53,17 +53,18 @@ void Inventory::RestoreState(const SavedBlock& block, bool replace) {
 
     while (replace && AnyInventroy()) RemoveSlotItem(GetSlotWitItem(), /*all=*/true);
     const SavedBlock slots = block["slotsData"];
-    for (const auto& [key, value] : slots.Members()) {
-        if (value.AsText() != emptySlot) RestoreSlot(slots, key);
+    for (const Json::Member& slot : slots.Members()) {
+        if (slot.value.AsText() != emptySlot) RestoreSlot(slots, slot);
     }
     const SavedBlock shortcuts = block["shortcutsData"];
-    for (const Json::Member& member : shortcuts.Members()) RestoreShortcut(shortcuts, member.key);
+    for (const Json::Member& shortcut : shortcuts.Members()) RestoreShortcut(shortcuts, shortcut);
 
     std::ranges::move(LoadContents(block["fixedContainerData"], *this), std::back_inserter(FixedContainerData));
 }
 
-void Inventory::RestoreSlot(const SavedBlock& slots, const std::string& key) {
-    const SavedBlock stack = slots[key];
+void Inventory::RestoreSlot(const SavedBlock& slots, const Json::Member& slot) {
+    const std::string& key = slot.key;
+    const SavedBlock stack = slots[slot];
     const std::optional<int> slotID = stack.GetInRange("slotID", 0, slotAmount - 1);
     const std::optional<int> itemID = stack.GetInRange("itemID", 0, static_cast<int>(AllItems.size()) - 1);
     if (!slotID || !itemID) return;
@@ -76,8 +77,9 @@ void Inventory::RestoreSlot(const SavedBlock& slots, const std::string& key) {
     AddItemToSlot(*slotID, *itemID, *amount, stack.Get<CustomItemData>("itemData"));
 }
 
-void Inventory::RestoreShortcut(const SavedBlock& shortcuts, const std::string& key) {
-    const SavedBlock binding = shortcuts[key];
+void Inventory::RestoreShortcut(const SavedBlock& shortcuts, const Json::Member& shortcut) {
+    const std::string& key = shortcut.key;
+    const SavedBlock binding = shortcuts[shortcut];
     const int slotID =
         key.starts_with(shortcutPrefix) ? ParseNumber<int>(key.substr(shortcutPrefix.size())).value_or(-1) : -1;
     const int itemID = binding.Get<int>("itemID").value_or(-1);

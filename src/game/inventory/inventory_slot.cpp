@@ -56,7 +56,7 @@ void InventorySlot::OnPointerUp(const PointerEvent& event) {
 
 void InventorySlot::OnDrop(const PointerEvent& event) {
     const Ref<InventoryItemData> stack = event.dragged->Find<InventoryItemData>();
-    if (stack && stack->IsDragged() && !isItemSelect) inventory->MoveItem(stack, slotID);
+    if (stack && stack->IsDragged() && !isItemSelect) inventory->PutItem(stack, slotID);
 }
 
 void InventorySlot::OnAfterFrame() {

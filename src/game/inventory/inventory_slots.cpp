@@ -136,7 +136,7 @@ void Inventory::WarnOfNoSpace() {
     EchoInPanel(text);
 }
 
-void Inventory::MoveItem(Ref<InventoryItemData> stack, int slotID) {
+void Inventory::PutItem(Ref<InventoryItemData> stack, int slotID) {
     const Ref<InventorySlot> target = GetSlot(slotID);
     if (!target || GetSlotItemData(stack->slotID) != stack) return;
     const Ref<InventorySlot> source = GetSlot(stack->slotID);

@@ -69,6 +69,8 @@ bool Inventory::TriggerItemAction(int itemSlot, int switcherID) {
     if (!stack) return false;
     // Hands that are busy, or that are about to put this very item away, would never give it back.
     if (IsLentToHands(stack->item) && (IsInHands(stack->item) || itemSwitcher->IsBusy())) return true;
+    // One of its kind already on its way to the hands would take this one's length, and go back with it if sent back.
+    if (IsLentToHands(stack->item) && itemSwitcher->IncomingItem() == stack->item.useSwitcherID) return false;
 
     ItemExchange exchange;
     PlanItemAction(*stack, exchange);

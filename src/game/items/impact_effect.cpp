@@ -43,7 +43,7 @@ void ImpactEffect::OnContactEnter(const Contact& contact) {
         Clamp(FractionOf(Length(contact.relativeVelocity), volumeModifer), volumeRange.x, volumeRange.y);
     if (const Clips* clips = ClipsFor(contact.other.Object(), volume)) Play(*clips, volume);
     if (soundReaction && Tools::IsInRange(volumeRange, volume))
-        MakeNoise(Position(), reactionRadius, soundReactionMask);
+        SendSoundReaction(Position(), reactionRadius, soundReactionMask);
 }
 
 const ImpactEffect::Clips* ImpactEffect::ClipsFor(const SceneObject& other, float volume) const {

@@ -51,6 +51,8 @@ public:
     Ref<SceneObject> GetItem(int switchID) const;
     Ref<SceneObject> GetCurrentItem() const { return GetItem(currentItem); }
     int GetIDByObject(Ref<SceneObject> item) const;
+    /// What a running switch is bringing to the hands once they are empty, or none.
+    int IncomingItem() const { return newItem; }
     /// What a save keeps as held: where the hands are going, unless the item leaving them would be lost that way.
     int SavedItem() const;
     /// Examining or carrying something.

@@ -3,4 +3,4 @@
 #include "game/prelude.h"
 
 /// Tells the creatures with a collider on these layers, within `radius` metres, of a sound at `position`.
-void MakeNoise(Vec3 position, float radius, LayerMask listeners);
+void SendSoundReaction(Vec3 position, float radius, LayerMask listeners);

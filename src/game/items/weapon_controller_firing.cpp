@@ -40,7 +40,7 @@ void WeaponController::FireOneBullet() {
     --bulletsInMag;
     StartMuzzleFlash();
     PlaySound(soundFire, volumeFire);
-    if (enableSoundReaction) MakeNoise(player->Position(), soundReactionRadius, soundReactionMask);
+    if (enableSoundReaction) SendSoundReaction(player->Position(), soundReactionRadius, soundReactionMask);
     if (kickGO) Kick();
 }
 

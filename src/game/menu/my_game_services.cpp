@@ -45,7 +45,7 @@ void MyGameServices::ShowAchievements() {
 }
 
 void MyGameServices::SetProgressAchievement(int achievementNumber) {
-    const auto& identifiers = ServiceSettings::Get().achievements;
+    const auto& identifiers = ServiceSettings::Get().AchievementsID;
     const auto found = identifiers.find(std::string(EnumName(static_cast<AchievementsNameEnum>(achievementNumber))));
     if (found != identifiers.end() && Account().IsSignedIn()) Account().SendProgress(found->second, unlocked);
 }

@@ -51,7 +51,10 @@ void SliderUI::OnCreate() {
 }
 
 void SliderUI::OnFrame() {
-    if (const int push = NewPush()) {
+    const int push = NewPush();
+    // A finger that drags the handle sets the value itself, and its swipe is no push.
+    if (slider->IsPressed()) return;
+    if (push != 0) {
         untilRepeat = repeatAfter + repeatEvery;
         Step(push);
     } else if (Push() != 0 && (untilRepeat -= UnscaledFrameTime()) <= 0) {

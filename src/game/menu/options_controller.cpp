@@ -58,7 +58,10 @@ void OptionsController::OnCreate() {
 }
 
 void OptionsController::OnStart() {
-    CrossPlatformInput::Instance()->OnInputsInitialized.Subscribe(*this, &OptionsController::OnInputsInitialized);
+    const Ref<CrossPlatformInput> input = CrossPlatformInput::Instance();
+    input->OnInputsInitialized.Subscribe(*this, &OptionsController::OnInputsInitialized);
+    // The on-screen controls raise no such event, and what the player chose with them is kept all the same.
+    if (input->mobileInput) Start(LoadOptions());
 }
 
 void OptionsController::OnInputsInitialized(Device newDevice) {
@@ -90,7 +93,10 @@ Task<engine::Json> OptionsController::ReadFile() {
         co_return {};
     }
     if (document->Members().empty()) co_return {};
-    if (document->Members().front().key == KeyFor(OnKeyboard())) co_return *document;
+    // Only the options of the device in use are kept, and an apply writes no others: what else the file holds, which
+    // may be any amount, is not carried along.
+    if (const engine::Json::Member& options = document->Members().front(); options.key == KeyFor(OnKeyboard()))
+        co_return engine::Json::Object({options});
 
     if (const Result<> deleted = jsonHandler->DeleteFile(); !deleted) LogError("[Options] {}", deleted.Reason());
     co_return {};
@@ -110,7 +116,8 @@ bool OptionsController::ReplaceUnusableValues() {
             LogError("[Options] The section \"{}\" holds no options, so its defaults apply.", section.Section);
         for (const OptionObject& option : section.OptionObjects) {
             engine::Json* value = values->Find(ToLower(option.Prefix));
-            if (!value || (value->AsText() && option.Instance->Accepts(*value->AsText()))) continue;
+            if (!value || IsUnlisted(option) || (value->AsText() && option.Instance->Accepts(*value->AsText())))
+                continue;
             LogError("[Options] {} is not a value of \"{}\", so its default applies.", value->Print(), option.Prefix);
             *value = DefaultOf(option);
             replaced = true;
@@ -127,6 +134,7 @@ void OptionsController::UpdateOptions(bool apply, bool exist) {
     for (OptionSection& section : ListFor(OnKeyboard())) {
         const engine::Json& values = saved[KeyFor(OnKeyboard())][ToLower(section.Section)];
         for (OptionObject& option : section.OptionObjects) {
+            if (IsUnlisted(option)) continue;
             const std::optional<std::string_view> kept = exist ? values[ToLower(option.Prefix)].AsText() : std::nullopt;
             const std::string value = kept ? std::string(*kept) : DefaultOf(option);
             option.Instance->SetValue(value);
@@ -161,8 +169,7 @@ bool OptionsController::ApplyOptions(bool isPC) {
         engine::Json values = engine::Json::Object();
         for (OptionObject& option : section.OptionObjects) {
             const std::string prefix = ToLower(option.Prefix);
-            const bool screen = option.Option == OptionType::Resolution || option.Option == OptionType::Fullscreen;
-            if (screen && Resolutions.empty()) {
+            if (IsUnlisted(option)) {
                 option.IsChanged = false;
                 const std::optional<std::string_view> kept =
                     unlisted[KeyFor(isPC)][ToLower(section.Section)][prefix].AsText();
@@ -185,6 +192,13 @@ bool OptionsController::ApplyOptions(bool isPC) {
     if (!written) LogError("[Options] The options could not be saved: {}", written.Reason());
     jsonHandler->ClearArray();
     return static_cast<bool>(written);
+}
+
+/// The screen's options, while no resolutions are listed: with the on-screen controls their row is hidden, and the
+/// file's values are kept as they are.
+bool OptionsController::IsUnlisted(const OptionObject& option) const {
+    const bool screen = option.Option == OptionType::Resolution || option.Option == OptionType::Fullscreen;
+    return screen && Resolutions.empty();
 }
 
 /// Null when there is no usable file.

@@ -100,6 +100,7 @@ private:
     std::string DefaultOf(const OptionObject& option) const;
     void Stage() const;
     engine::Json SavedOnDisk() const;
+    bool IsUnlisted(const OptionObject& option) const;
 
     bool ApplyFlag(OptionType option, std::optional<bool> on) const;
     bool ApplyNumber(OptionType option, std::optional<float> number) const;

@@ -5,7 +5,7 @@
 void ServiceSettings::Describe(Type<ServiceSettings>& type) {
     type.Field("adApplicationKey", &ServiceSettings::adApplicationKey);
     type.Field("leaderboard", &ServiceSettings::leaderboard);
-    type.Field("achievements", &ServiceSettings::achievements);
+    type.Field("AchievementsID", &ServiceSettings::AchievementsID);
     type.Field("storeAddress", &ServiceSettings::storeAddress);
 }
 

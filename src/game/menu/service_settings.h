@@ -8,7 +8,7 @@
 struct ServiceSettings {
     std::string adApplicationKey;
     std::string leaderboard;
-    std::map<std::string, std::string> achievements;  ///< Identifiers, by the names of `AchievementsNameEnum`.
+    std::map<std::string, std::string> AchievementsID;  ///< Identifiers, by the names of `AchievementsNameEnum`.
     std::string storeAddress;
 
     static void Describe(Type<ServiceSettings>& type);

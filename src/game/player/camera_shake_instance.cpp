@@ -16,7 +16,7 @@ CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float
 }
 
 Vec3 CameraShakeInstance::UpdateShake() {
-    const Vec3 noise = Vec3(PerlinNoise(tick, 0), PerlinNoise(0, tick), PerlinNoise(tick, tick)) - 0.5f;
+    const Vec3 amt = Vec3(PerlinNoise(tick, 0), PerlinNoise(0, tick), PerlinNoise(tick, tick)) - 0.5f;
     if (IsFadingIn()) {
         currentFadeTime += FrameTime() / fadeInDuration;
     } else if (fadeOutDuration) {
@@ -25,7 +25,7 @@ Vec3 CameraShakeInstance::UpdateShake() {
     }
     currentFadeTime = Clamp01(currentFadeTime);
     tick += FrameTime() * Roughness * ScaleRoughness * (sustain ? 1 : currentFadeTime);
-    return noise * (Magnitude * ScaleMagnitude * currentFadeTime);
+    return amt * (Magnitude * ScaleMagnitude * currentFadeTime);
 }
 
 void CameraShakeInstance::StartFadeIn(float fadeInTime) {

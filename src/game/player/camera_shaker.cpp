@@ -42,14 +42,14 @@ void CameraShaker::OnFrame() {
                   [](const Running& shake) { return !shake->IsShaking() && shake->DeleteOnInactive; });
 
     // Stepping twice keeps position and rotation out of step, and makes every shake run at double speed.
-    Vec3 position = ResetPositionOffset;
-    Vec3 angles = ResetRotationOffset;
+    Vec3 posAddShake;
+    Vec3 rotAddShake;
     for (const Running& shake : cameraShakeInstances) {
-        position += shake->UpdateShake() * shake->PositionInfluence;
-        angles += shake->UpdateShake() * shake->RotationInfluence;
+        posAddShake += shake->UpdateShake() * shake->PositionInfluence;
+        rotAddShake += shake->UpdateShake() * shake->RotationInfluence;
     }
-    Object().SetLocalPosition(position);
-    Object().SetLocalEulerAngles(angles);
+    Object().SetLocalPosition(posAddShake + ResetPositionOffset);
+    Object().SetLocalEulerAngles(rotAddShake + ResetRotationOffset);
     if (CamAnimations) SuspendHeadBob(IsShaking());
 }
 

@@ -30,9 +30,9 @@ void TouchLook::OnFrame() {
     if (axes == RotationAxes::MouseX) {
         return Object().SetLocalRotation(Object().LocalRotation() * AngleAxis(turn.x, axis::up));
     }
-    pitch = Clamp(pitch - turn.y, minimumVert, maximumVert);
+    _rotationX = Clamp(_rotationX - turn.y, minimumVert, maximumVert);
     const float yaw = Object().LocalEulerAngles().y + (axes == RotationAxes::MouseY ? 0 : turn.x);
-    Object().SetLocalEulerAngles({pitch, yaw, 0});
+    Object().SetLocalEulerAngles({_rotationX, yaw, 0});
 }
 
 }  // namespace Murkwell

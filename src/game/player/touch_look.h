@@ -25,7 +25,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    float pitch = 0;
+    float _rotationX = 0;  ///< Pitch, degrees.
 };
 
 }  // namespace Murkwell

@@ -1,11 +1,14 @@
 #include "game/save/save_files.h"
 
+#include <cctype>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/scene/pool_work.h"
+#include "engine/scene/scenes.h"
 #include "game/storage/json_manager.h"
 
 namespace {
@@ -29,6 +32,24 @@ Result<std::vector<std::string>> SaveFileNames(const Path& folder) {
     std::vector<std::string> names;
     ForEachSaveFile(folder, [&names](std::string_view name) { names.emplace_back(name); });
     return names;
+}
+
+/// Whether the text is a date and time as a save has them, "2024-01-02 10:00:00".
+bool IsSaveTime(std::string_view text) {
+    constexpr std::string_view form = "0000-00-00 00:00:00";
+    if (text.size() != form.size()) return false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        if (form[i] == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != form[i]) return false;
+    }
+    return true;
+}
+
+/// Why a save that was read is not listed; nothing when it is. Its level and time are shown in the list, so a file that
+/// anyone can edit must not give texts that no save of the game has.
+std::optional<std::string_view> Unlistable(const std::string& scene, const std::string& time) {
+    if (!Scenes::Has(scene)) return "it is of no level that the game has";
+    if (!IsSaveTime(time)) return "its time is not a date and time";
+    return std::nullopt;
 }
 
 /// Saves of the same second go by their number, of which the longer is the later.
@@ -86,7 +107,12 @@ Task<std::vector<SavedData>> ListSavedGames(Vantor::Json::JsonManager& storage) 
             continue;
         }
         const auto text = [&save](std::string_view key) { return std::string((*save)[key].AsText().value_or("")); };
-        saves.push_back({name, text("scene"), text("dateTime")});
+        SavedData listed{name, text("scene"), text("dateTime")};
+        if (const auto reason = Unlistable(listed.Scene, listed.SaveTime)) {
+            LogError("[SaveGameHandler] Cannot list {}: {}", name, *reason);
+            continue;
+        }
+        saves.push_back(std::move(listed));
     }
     std::ranges::sort(saves, IsOlder);
     co_return saves;

@@ -90,7 +90,7 @@ private:
     void LoadSerializedData(const SavedBlock& save, bool loadWhole);
     void RestorePlayer(const SavedBlock& block, bool loadWhole) const;
     void RestoreHeldItems(const SavedBlock& block) const;
-    void RestoreSpawnedObject(const SavedBlock& spawned, const std::string& key);
+    void RestoreSpawnedObject(const SavedBlock& spawned, const Json::Member& entry);
     static void RestoreSpawnedBlock(const SceneObject& object, std::string_view typeName, const SavedBlock& block);
 
     std::unique_ptr<Vantor::Json::JsonManager> jsonManager;

@@ -89,7 +89,7 @@ void SaveGameHandler::LoadSerializedData(const SavedBlock& save, bool loadWhole)
         attempt([&] { pair.Restore(blocks); });
     }
     const SavedBlock spawned = save["runtime_saveablesData"];
-    for (const Json::Member& member : spawned.Members()) attempt([&] { RestoreSpawnedObject(spawned, member.key); });
+    for (const Json::Member& entry : spawned.Members()) attempt([&] { RestoreSpawnedObject(spawned, entry); });
 }
 
 void SaveGameHandler::RestorePlayer(const SavedBlock& block, bool loadWhole) const {
@@ -121,8 +121,9 @@ void SaveGameHandler::RestoreHeldItems(const SavedBlock& block) const {
     if (held != ItemSwitcher::none) switcher->ActivateItem(held);
 }
 
-void SaveGameHandler::RestoreSpawnedObject(const SavedBlock& spawned, const std::string& key) {
-    const SavedBlock blocks = spawned[key];
+void SaveGameHandler::RestoreSpawnedObject(const SavedBlock& spawned, const Json::Member& entry) {
+    const std::string& key = entry.key;
+    const SavedBlock blocks = spawned[entry];
     if (blocks.Members().empty()) return;
     const Result<std::string> identity = Tools::DecodeBase64Short(key);
     if (!identity) return spawned.Reject(key, identity.Reason());
@@ -136,7 +137,7 @@ void SaveGameHandler::RestoreSpawnedObject(const SavedBlock& spawned, const std:
     // Like the scene's own components, these are loaded after they have started, and keep what the save says.
     World::Get().RunStartHooks();
     for (const Json::Member& block : blocks.Members()) {
-        RestoreSpawnedBlock(object, std::string_view(block.key).substr(0, block.key.find('_')), blocks[block.key]);
+        RestoreSpawnedBlock(object, std::string_view(block.key).substr(0, block.key.find('_')), blocks[block]);
     }
     if (const Ref<InteractiveItem> item = object.Find<InteractiveItem>())
         item->disableType = InteractiveItem::DisableType::Destroy;

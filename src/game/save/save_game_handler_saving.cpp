@@ -119,8 +119,6 @@ void SaveGameHandler::CollectHeldItems(Json& block) const {
 
 void SaveGameHandler::InitializeSaveables(std::span<const SaveableDataPair> pairs, bool runtime, Json& blocks) {
     for (const SaveableDataPair& pair : pairs) {
-        // A spawned object that is gone is simply not spawned again.
-        if (runtime && !pair.Instance) continue;
         Json& entry = blocks.Set(pair.BlockKey, Json::Object());
         if (runtime) entry.Set("block_type", pair.BlockType);
         Json& block = runtime ? entry.Set("block_data", Json()) : entry;
@@ -131,6 +129,7 @@ void SaveGameHandler::InitializeSaveables(std::span<const SaveableDataPair> pair
 
 void SaveGameHandler::InitializeRuntimeSaveables(std::span<const RuntimeSaveable> entries, Json& spawned) {
     for (const RuntimeSaveable& entry : entries) {
+        // One of which anything is gone is simply not spawned again.
         const bool whole = std::ranges::count(entry.Data, Ref<Component>{}, &SaveableDataPair::Instance) == 0;
         if (whole && !entry.PrefabPath.empty()) {
             InitializeSaveables(entry.Data, true, spawned.Set(entry.PrefabPath, Json::Object()));

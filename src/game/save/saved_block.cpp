@@ -52,6 +52,10 @@ SavedBlock SavedBlock::operator[](std::string_view key) const {
     return {(*json)[key], fmt::format("{}: {}", place, key)};
 }
 
+SavedBlock SavedBlock::operator[](const Json::Member& member) const {
+    return {member.value, fmt::format("{}: {}", place, member.key)};
+}
+
 void SavedBlock::Reject(std::string_view key, std::string_view problem) const {
     LogSkipped(fmt::format("{}: {}: {}", place, key, problem));
 }

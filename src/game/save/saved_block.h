@@ -37,6 +37,9 @@ public:
 
     /// An inner object; without members when there is none.
     SavedBlock operator[](std::string_view key) const;
+    /// One of `Members()`, taken as it stands: looking each up again by its key would cost time in the square of
+    /// their number.
+    SavedBlock operator[](const Json::Member& member) const;
     bool Has(std::string_view key) const { return !(*json)[key].IsNull(); }
     /// Whether the member is that text, saying nothing when it is not.
     bool Holds(std::string_view key, std::string_view text) const { return (*json)[key].AsText() == text; }

@@ -2,7 +2,7 @@
 
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
-#include "engine/scene/project.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -55,9 +55,7 @@ void SceneLoader::OnStart() {
 
     if (RunMainMenu) return LoadLevelAsync(MainMenuName);
     // The preferences are a file that anyone can edit, and what they name is shown before it is loaded.
-    const std::vector<std::string>& scenes = Project::Get().scenes;
-    if (const std::string level = Prefs::Game_LevelName(); std::ranges::count(scenes, level) > 0)
-        return LoadLevelAsync(level);
+    if (const std::string level = Prefs::Game_LevelName(); Scenes::Has(level)) return LoadLevelAsync(level);
     SpinnerGO->Find<Spinner>()->isSpinning = false;
     LogError("Loading Error: There is no scene to load!");
 }

@@ -171,9 +171,9 @@ void ZombieBehaviourAI::StandStill() {
 }
 
 void ZombieBehaviourAI::SetAgentDestination(Vec3 destination, Travel travel) {
-    agent->isStopped = travel.stopped;
-    isLerpSpeed = travel.gradual;
-    (travel.gradual ? targetAgentSpeed : agent->speed) = travel.speed;
+    agent->isStopped = travel.stopAgent;
+    isLerpSpeed = travel.lerpSpeed;
+    (travel.lerpSpeed ? targetAgentSpeed : agent->speed) = travel.speed;
     if (agent->SetDestination(destination)) {
         lastCorrectDestination = destination;
     } else {

@@ -138,8 +138,8 @@ private:
 
     struct Travel {
         float speed = 0;
-        bool stopped = false;  ///< Face the destination, but stay.
-        bool gradual = false;
+        bool stopAgent = false;  ///< Face the destination, but stay.
+        bool lerpSpeed = false;  ///< Ease toward the speed instead of taking it at once.
     };
 
     /// A routine that counts as running until it says otherwise or is cut off.
@@ -176,7 +176,8 @@ private:
 
     void React(Vec3 position, bool closeSound);
     void CutReaction();
-    void DestroyBehaviours();
+    /// Stops the patrol, the reaction and the meal, whichever run.
+    void DestroyBehaviour();
     Routine SleepStandup(float time);
     Routine Scream(float time);
     Routine Patrol(float time);

@@ -11,7 +11,7 @@ void ZombieBehaviourAI::Hunt() {
     waypointsAssigned = false;
     enableNPCSights = isAgonyOrEating;
     canReact = true;
-    DestroyBehaviours();
+    DestroyBehaviour();
 
     if (!canChasePlayer) {
         PrepareToChase();
@@ -22,7 +22,7 @@ void ZombieBehaviourAI::Hunt() {
 }
 
 void ZombieBehaviourAI::PrepareToChase() {
-    SetAgentDestination(lastPlayerPosition, {.speed = runSpeed, .stopped = true});
+    SetAgentDestination(lastPlayerPosition, {.speed = runSpeed, .stopAgent = true});
     if (enableScream && canScream) {
         SetAnimatorState({.scream = true});
         screamTriggered = waitToChase = true;
@@ -45,7 +45,7 @@ void ZombieBehaviourAI::Chase() {
 
     BeginHurrying();
     isIdle = false;
-    SetAgentDestination(lastPlayerPosition, {.speed = runSpeed, .gradual = accelerateManually});
+    SetAgentDestination(lastPlayerPosition, {.speed = runSpeed, .lerpSpeed = accelerateManually});
     SetAnimatorState({.walk = !runToPlayer && moving, .run = runToPlayer && moving, .patrol = !shouldMove});
     if (canAttack && IsPlayerInReach()) Attack();
     secondaryBehaviour = SecondaryBehaviour::Normal;
@@ -110,7 +110,7 @@ void ZombieBehaviourAI::StayWithMealOrFit() {
 /// Goes to where the player was last seen, and looks around there.
 void ZombieBehaviourAI::LosePlayer() {
     BeginHurrying();
-    SetAgentDestination(lastPlayerPosition, {.speed = HurryingSpeed(), .gradual = accelerateManually});
+    SetAgentDestination(lastPlayerPosition, {.speed = HurryingSpeed(), .lerpSpeed = accelerateManually});
     SetAnimatorState({.walk = !runToPlayer, .run = runToPlayer, .scream = true});
     b_Patrol.Begin(Start(Patrol(playerLostPatrol)));
     secondaryPending = true;

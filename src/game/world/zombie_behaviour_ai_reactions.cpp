@@ -64,7 +64,7 @@ void ZombieBehaviourAI::CutReaction() {
     canReact = true;
 }
 
-void ZombieBehaviourAI::DestroyBehaviours() {
+void ZombieBehaviourAI::DestroyBehaviour() {
     if (b_Patrol.Cut()) {
         secondaryPending = false;
         secondaryBehaviour = SecondaryBehaviour::Normal;
@@ -108,7 +108,7 @@ Routine ZombieBehaviourAI::Scream(float time) {
     canScream = false;
     rotateTransform = true;
     SetAnimatorState(HurryingPose());
-    SetAgentDestination(lastPlayerPosition, {.speed = HurryingSpeed(), .stopped = true});
+    SetAgentDestination(lastPlayerPosition, {.speed = HurryingSpeed(), .stopAgent = true});
     co_await Seconds{time};
     secondaryBehaviour = SecondaryBehaviour::Normal;
     secondaryPending = screamTriggered = isReaction = false;
@@ -147,7 +147,7 @@ Routine ZombieBehaviourAI::Reaction(float time) {
     canReact = true;
     if (!veryCloseAttract) {
         SetAnimatorState(HurryingPose());
-        SetAgentDestination(reactionPosition, {.speed = runSpeed, .gradual = accelerateManually});
+        SetAgentDestination(reactionPosition, {.speed = runSpeed, .lerpSpeed = accelerateManually});
         co_await Seconds{timeToSetOff};
         co_await Until([this] { return !shouldMove; });
     }

@@ -84,7 +84,7 @@ bool ZombieBehaviourAI::FollowHunger() {
 
     StandStill();
     rotateTransform = true;
-    SetAgentDestination(closestHungerPoint->Position(), {.speed = runSpeed, .gradual = accelerateManually});
+    SetAgentDestination(closestHungerPoint->Position(), {.speed = runSpeed, .lerpSpeed = accelerateManually});
     SetAnimatorState({.run = true});
     agent->stoppingDistance = eatingStoppingDist;
     b_Eating.Begin(Start(GoAndEat()));

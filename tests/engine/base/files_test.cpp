@@ -58,7 +58,7 @@ TEST(ReplaceFile, RemovesTheTemporaryFilesOfWritesCutShortInItsFolder) {
     const TemporaryFolder folder;
     // As a run that was killed left them, before this run wrote there.
     const auto leave = [&folder](const char* name, std::chrono::minutes age) {
-        const Path file = folder.path / name;
+        Path file = folder.path / name;
         std::ofstream(file) << "part of a write";
         std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
         return file;

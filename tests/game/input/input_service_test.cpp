@@ -125,6 +125,17 @@ TEST_F(InputTest, ADamagedFileIsLeftAloneAndTheDefaultsFollowTheEvent) {
     }
 }
 
+TEST_F(InputTest, AFileTooLargeToBeRealIsRefusedWithAnErrorAndTheDefaultsUsed) {
+    StartScene();
+    const std::string good = ReplaceAll(*ReadFile(keyboardFile), "kb.E\"", "kb.Q\"");
+    const std::string huge = good + std::string(2 << 20, ' ');
+    folder.Write(keyboardFile, huge);
+    StartScene();
+    EXPECT_EQ(KeyOf("Use"), "E");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("larger than")));
+    EXPECT_EQ(ReadFile(keyboardFile)->size(), huge.size());
+}
+
 TEST_F(InputTest, EveryActionOfTheControlsOutlivesWhatTheFileHolds) {
     using Keys = CrossPlatformControlScheme::Vector2Binding;
     StartScene();
@@ -169,6 +180,22 @@ TEST_F(InputTest, APadFileWithoutAnActionGetsThePresetsButton) {
     EXPECT_EQ(input->GetInput<Vec2>("Movement"), Vec2(0, 1));
     EXPECT_EQ(input->GamepadAll()->gamepadControls.size(),
               input->controlScheme->gamepadScheme[0].gamepadControls.size());
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    Devices::Get().DisconnectPad(0);
+}
+
+TEST_F(InputTest, APadFileWithoutAnActionKeepsEachStickItsOwnScale) {
+    Load<CrossPlatformControlScheme>("data/control_scheme.json")->gamepadScheme[0].gamepadControls[1].ScaleFactor = 2;
+    Devices::Get().ConnectPad(0, PadKind::DualShock).rightStick = {0, 0.25f};
+    StartScene();
+    const Path padFile = keyboardFile.parent_path() / "GamepadInputs.xml";
+    std::string content = *ReadFile(padFile);
+    const size_t movement = content.find("<Action name=\"Movement\"");
+    ASSERT_NE(movement, std::string::npos) << content;
+    content.erase(movement, content.find("<Action", movement + 1) - movement);
+    folder.Write(padFile, content);
+    StartScene();
+    EXPECT_EQ(input->GetInput<Vec2>("Look"), Vec2(0, 0.5f));
     EXPECT_THAT(TakeErrors(), ElementsAre());
     Devices::Get().DisconnectPad(0);
 }

@@ -88,7 +88,7 @@ protected:
             case 8: return AnyOf(containers)->UseObject();
             case 9: return inventory->ShowFixedInventoryContainer("Stash");
             case 10:
-                if (const auto stack = AnyOf(inventory->ItemsCache)) inventory->MoveItem(stack, slot);
+                if (const auto stack = AnyOf(inventory->ItemsCache)) inventory->PutItem(stack, slot);
                 return;
             case 11: return CombineHalves();
             default: return SaveAndRestore();

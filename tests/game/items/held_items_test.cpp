@@ -5,6 +5,8 @@
 #include "engine/render/mesh_view.h"
 #include "game/core/script_manager.h"
 #include "game/inventory/inventory.h"
+#include "game/inventory/inventory_item_data.h"
+#include "game/items/candle_item.h"
 #include "game/items/flashlight_item.h"
 #include "game/items/item_switcher.h"
 #include "game/items/lantern_item.h"
@@ -149,6 +151,29 @@ TEST_F(HeldItems, ACandleThatHasLeftItsSlotIsDrawnOnceTheHandsAreFreeOrElseGoesB
         EXPECT_EQ(switcher->currentItem, changesMind ? axe : candle);
         EXPECT_EQ(inventory.CheckItemInventory(candleItem), changesMind);
     }
+}
+
+TEST_F(HeldItems, ASecondCandleUsedWhileTheFirstWaitsForTheHandsLeavesEachItsLength) {
+    constexpr int candleItem = 7;
+    EnterSandbox();
+    Inventory& inventory = *Inventory::Instance();
+    const auto valued = [](std::string value) { return CustomItemData({{Inventory::ITEM_VALUE, std::move(value)}}); };
+    inventory.AddItem(candleItem, 1, valued("80"));
+    inventory.AddItem(candleItem, 1, valued("20"));
+    switcher->SelectSwitcherItem(flashlight);
+    RunSeconds(1.5f);
+    inventory.UseItem(0);
+    inventory.UseItem(1);
+    RunFrames(2);
+
+    std::vector<float> lengths;
+    for (const Ref<InventoryItemData> stack : inventory.ItemsCache)
+        lengths.push_back(stack->customData.Get<float>(Inventory::ITEM_VALUE));
+    lengths.push_back(*ParseNumber<float>(switcher->GetItem(candle)->Find<CandleItem>()->OnGetValue()));
+    std::ranges::sort(lengths);
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_NEAR(lengths[0], 20, 0.01f);
+    EXPECT_NEAR(lengths[1], 80, 0.01f);
 }
 
 TEST_F(HeldItems, AHingedLanternIsHungAsAtFirstAndItsLimitsAreLoweredOnce) {

@@ -1,6 +1,7 @@
 #include "engine/input/devices.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/menu/menu_button_click.h"
@@ -12,11 +13,12 @@ namespace {
 
 class MenuWidgetsTest : public GameTest {
 protected:
-    void OpenWith(std::string_view widgets) {
-        OpenScene(
-            fmt::format(R"([{{"name": "Ui", "children": [{}], "components": {{"UiRoot": {{}}, "UiActionMessages": {{}},
+    /// With `pointer`, fingers and the mouse reach the widgets as well as keys do.
+    void OpenWith(std::string_view widgets, bool pointer = false) {
+        OpenScene(fmt::format(
+            R"([{{"name": "Ui", "children": [{}], "components": {{"UiRoot": {{}}, "UiActionMessages": {{}}, {}
             "AdvancedMenuUI": {{}}, "CrossPlatformInput": {{"controlScheme": "data/control_scheme.json"}}}}}}])",
-                        widgets));
+            widgets, pointer ? R"("UiPointerInput": {},)" : ""));
         RunFrames(5);
     }
 
@@ -62,6 +64,21 @@ TEST_F(MenuWidgetsTest, AHeldPushRepeatsOnASliderEvenWhilePausedButNotOnASelecto
     EXPECT_EQ(At<SliderUI>("Ui/Slider").GetValue(), "0.4");
     Devices::Get().SetFinger(0, false, {239, 200});
     RunFrames();
+}
+
+TEST_F(MenuWidgetsTest, ASliderDraggedFastByAFingerStaysWhereTheFingerLeavesIt) {
+    OpenWith(R"({"name": "Slider", "components": {"UiRect": {"size": [400, 60]}, "UiImage": {}, "UiSlider": {},
+        "SliderUI": {"slider": ".", "repeatAfter": 0.5, "repeatEvery": 0.1, "roundValue": true}}})",
+             /*pointer=*/true);
+    const UiBox box = UiRect::Of(At("Ui/Slider")).ScreenBox();
+    const auto at = [&](float fraction) { return Vec2(Lerp(box.min.x, box.max.x, fraction), box.Center().y); };
+    for (const float fraction : {0.1f, 0.1f, 0.4f, 0.4f, 0.4f}) {
+        Devices::Get().SetFinger(0, true, at(fraction));
+        RunFrames();
+    }
+    Devices::Get().SetFinger(0, false, at(0.4f));
+    RunFrames();
+    EXPECT_NEAR(At<UiSlider>("Ui/Slider").Value(), 0.4f, 0.01f);
 }
 
 TEST_F(MenuWidgetsTest, ButtonsShowTheirState) {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/audio/audio.h"
 #include "engine/base/preferences.h"
 #include "engine/base/text.h"
@@ -116,9 +118,9 @@ TEST_F(OptionsTest, AFailedWriteOfAnyFileOfThePlayersIsShownWhereTheyAre) {
         const UiText& notice = At<UiText>("Hud/Menu/Options/Notice");
         EXPECT_TRUE(notice.Object().IsActiveSelf());
         EXPECT_EQ(notice.text, told);
-        const bool onTheHud = std::ranges::any_of(FindAllInScene<UiText>(), [&](Ref<UiText> label) {
-            return label != &notice && label->text == ToUpper(told);
-        });
+        const std::string warning = ToUpper(told);
+        const bool onTheHud = std::ranges::any_of(
+            FindAllInScene<UiText>(), [&](Ref<UiText> label) { return label != &notice && label->text == warning; });
         EXPECT_EQ(onTheHud, scene == std::string("Sandbox"));
         EXPECT_FALSE(TakeErrors().empty());
     }
@@ -153,6 +155,17 @@ TEST_F(OptionsTest, ABadValueGivesItsDefaultAndAnErrorAndSparesTheOthers) {
     EXPECT_EQ(FindInScene<MouseLook>()->sensitivityX, 1);
 }
 
+TEST_F(OptionsTest, AFileOfCountlessMembersWithABadValueIsReadInTimeProportionalToIt) {
+    // A damaged or hostile file: each member taken again by a search among those before took minutes over these.
+    std::string text = R"({"settings_pc": {"graphic": {"vsync": "maybe"}})";
+    for (int i = 0; i < 100000; ++i) text += fmt::format(R"(, "k{}": {})", i, i);
+    const auto start = std::chrono::steady_clock::now();
+    EnterWithFile(text + "}");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_TRUE(Renderer::Get().quality.verticalSync);
+}
+
 TEST_F(OptionsTest, AMalformedFileIsLoggedAndOneForAPadIsDeleted) {
     for (const char* malformed : {R"({"settings_pc": {"general": {"volume": "0.)", "[1]", R"({"settings_pc": 3})"}) {
         EnterWithFile(malformed);
@@ -183,6 +196,16 @@ class TouchOptionsTest : public OptionsTest {
 protected:
     TouchOptionsTest() : OptionsTest({.touch = true}) {}
 };
+
+TEST_F(TouchOptionsTest, TheSavedOptionsAreInForceAtTheNextStart) {
+    ASSERT_TRUE(ReplaceFile(File(), R"({"settings_pc": {"general": {"volume": "0.4"},
+        "graphic": {"resolution": "2", "fullscreen": "0", "vsync": "False"}}})"));
+    OpenOptions();
+    EXPECT_EQ(Audio::Get().masterVolume, 0.4f);
+    EXPECT_EQ(Control("Volume").Find<OptionBehaviour>()->GetValue(), "0.4");
+    EXPECT_FALSE(Renderer::Get().quality.verticalSync);
+    EXPECT_TRUE(TakeErrors().empty());
+}
 
 TEST_F(TouchOptionsTest, AnApplyLeavesTheSavedScreenAsItWas) {
     const std::pair<const char*, const char*> cases[] = {{R"("resolution": "2", "fullscreen": "0",)", R"("2""0")"},

@@ -46,7 +46,8 @@ protected:
     ServicesTest() {
         OutsideServices::Get().ads = provider;
         OutsideServices::Get().account = provider;
-        ServiceSettings::Get() = {.adApplicationKey = "key", .leaderboard = "board", .achievements = {{"Killer", "k"}}};
+        ServiceSettings::Get() = {
+            .adApplicationKey = "key", .leaderboard = "board", .AchievementsID = {{"Killer", "k"}}};
         OpenScene(
             R"([{"name": "Game", "components": {"AdsManager": {}, "MyGameServices": {}, "PassingTime": {"MyServices": "."}}}])");
         atStart = provider->Take();

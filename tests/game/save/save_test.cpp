@@ -1,8 +1,10 @@
+#include <chrono>
 #include <csignal>
 
 #include <sys/resource.h>
 
 #include "engine/base/cipher.h"
+#include "engine/base/text.h"
 #include "engine/input/devices.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_button.h"
@@ -289,6 +291,33 @@ TEST_F(SaveTest, AnUnreadableSaveIsReportedAndLeftAloneAndOneElsewhereIsNeverRea
     EXPECT_EQ(Prefs::Game_LoadState(), Duskard::Prefs::NewGame);
 }
 
+TEST_F(SaveTest, ASaveOfCountlessEntriesIsRestoredInTimeProportionalToIt) {
+    Enter("Sandbox");
+    Save();
+    // A damaged or hostile save: looking each entry up again among its neighbours would take minutes over these.
+    constexpr int entries = 100000;
+    const auto many = [](std::string_view form) {
+        std::string members;
+        for (int i = 0; i < entries; ++i) members += fmt::format(fmt::runtime(form), i);
+        return members;
+    };
+    std::string text =
+        ReplaceAll(Saved("Save0.sav").Print(), R"("slotsData":{)", R"("slotsData":{)" + many(R"("inv_slot_{}":{{}},)"));
+    text = ReplaceAll(text, R"("inventoryData":{)",
+                      R"("inventoryData":{"fixedContainerData":{)" + many(R"("1_{}":{{}},)") + R"("1":{}},)");
+    text = ReplaceAll(text, R"("saveablesData":{)", R"("saveablesData":{)" + many(R"("Radio_{:032x}":{{}},)"));
+    text.back() = ',';
+    text += R"("runtime_saveablesData":{)" + many(R"("e{}":{{}},)") + R"("f":{}}})";
+    folder.Write(data / "Save1.sav", text);
+
+    const auto start = std::chrono::steady_clock::now();
+    EnterFrom("Save1.sav");
+    RunFrames(3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Handler().lastSave, "Save1.sav");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 /// The same members, with every plain value replaced.
 Json Spoilt(const Json& json, const Json& value) {
     if (!json.IsObject()) return value;
@@ -381,6 +410,25 @@ TEST_F(SaveListTest, ASaveDeletedWhileTheListIsReadIsLeftOutQuietly) {
     EXPECT_TRUE(deleted.Failed());
     EXPECT_THAT(Rows(*list.SavedGameContent), testing::IsEmpty());
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SaveListTest, ASaveOfNoLevelOrTimeThatTheGameHasIsNotListed) {
+    // Shown as a row's title and time, texts like these took minutes to lay out.
+    const std::string huge(8 << 20, 'x');
+    folder.Write(data / "Save1.sav", fmt::format(R"({{"scene": "{}", "dateTime": "2024-01-03 10:00:00"}})", huge));
+    folder.Write(data / "Save3.sav", fmt::format(R"({{"scene": "Sandbox", "dateTime": "{}"}})", huge));
+    Enter("MainMenu");
+    GameLoadManager& list = *FindInScene<GameLoadManager>(Inactive::Include);
+    for (Ref<SceneObject> shown = list.SavedGameContent; shown; shown = shown->Parent()) shown->SetActive(true);
+    const auto start = std::chrono::steady_clock::now();
+    list.LoadSaves();
+    RunSeconds(0.2f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_THAT(Rows(*list.SavedGameContent), ElementsAre("Save0", "Save2"));
+    EXPECT_THAT(TakeErrors(),
+                testing::AllOf(testing::Each(HasSubstr("Cannot list")),
+                               testing::IsSupersetOf({HasSubstr("Cannot list Save1.sav: it is of no level"),
+                                                      HasSubstr("Cannot list Save3.sav: its time")})));
 }
 
 TEST_F(SaveListTest, TheOtherListFollowsTheSelection) {
