@@ -278,7 +278,7 @@ class Nurse(Gowned):
         head = points - HEAD_CENTRE
         trim = np.maximum(
             ramp(abs(self.sleeve(points) - 0.008), 0.009, 0.006),
-            ramp(abs(self.neckline(points) - 0.02), 0.02, 0.013) * (y > 1.4) * (y < 1.5),
+            ramp(abs(self.neckline(points) - 0.024), 0.013, 0.008) * (y > 1.43) * (y < 1.5) * (z > 0.02),
         )
         cap = (head[:, 1] + 0.3 * head[:, 2] > 0.066) * (head[:, 2] > -0.085) * (head[:, 2] < 0.045)
         colour = mix(super().colour(points), self.linen, np.maximum(trim * (y < 1.52), cap))
