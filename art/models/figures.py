@@ -1,4 +1,4 @@
-"""The zombies, the player's body and a corpse: sculpted, painted and bound to one skeleton."""
+"""The zombies, the player's body, Marit and a corpse: sculpted, painted and bound to one skeleton."""
 
 import numpy as np
 
@@ -9,7 +9,7 @@ from kit.mesh import NORMAL, POSITION, UV, Mesh, box, card, cushion, join
 from kit.sculpt import folded, openness, sculpt, texel_values, unwrap
 from kit.space import Z, facing, unit
 from models import anatomy, player_clips, zombie_clips
-from models.outfits import Eleanor, Footman, Lady, Living, Maid, Undead, Victim
+from models.outfits import Doctor, Eleanor, Footman, Lady, Living, Maid, Nurse, Undead, Victim
 from models.skeleton import BONES, ELBOW, HEAD_CENTRE, PIVOTS, WRIST, Placement, bone_nodes, weigh
 
 CLAW = ((12, 32, 25), (16, 38, 28), (22, 40, 28), (28, 42, 30))
@@ -22,7 +22,10 @@ class Figure:
         self.outfit = outfit
         body = sculpt(outfit.shape, (-0.5, -0.016, -0.17), (0.5, 1.6, 0.22), 0.007, 3600)
         hand = sculpt(self.hand_shape, WRIST - (0.1, 0.22, 0.08), WRIST + (0.13, 0.08, 0.14), 0.003, 520)
-        head = sculpt(self.head_shape, HEAD_CENTRE - (0.09, 0.22, 0.12), HEAD_CENTRE + (0.09, 0.13, 0.13), 0.0025, 1700)
+        behind = outfit.room_behind_head
+        head = sculpt(
+            self.head_shape, HEAD_CENTRE - (0.09, 0.22, behind), HEAD_CENTRE + (0.09, 0.13, 0.13), 0.0025, 1700
+        )
         other_hand = [values[:, ::-1] * (-1, 1, 1) for values in hand]
         positions, normals = map(np.concatenate, zip(body, hand, other_hand, head))
         self.on_head = np.arange(len(positions)) >= len(positions) - len(head[0])
@@ -30,7 +33,7 @@ class Figure:
         self.corners = np.dstack([positions, normals, uv])
 
     def head_shape(self, points):
-        return anatomy.head(points - HEAD_CENTRE, self.outfit.wasted)
+        return self.outfit.head(points - HEAD_CENTRE)
 
     def hand_shape(self, points):
         return anatomy.hand((folded(points) - WRIST) @ HAND_FRAME, CLAW, anatomy.OPEN_THUMB, self.outfit.wasted)
@@ -98,7 +101,8 @@ def build():
     )
 
     # The household share the zombie's eyes, clips and bones, so each brings only its body.
-    for name, outfit in (("footman", Footman()), ("maid", Maid()), ("lady", Lady()), ("eleanor", Eleanor())):
+    household = ("footman", Footman()), ("maid", Maid()), ("lady", Lady()), ("eleanor", Eleanor()), ("vane", Doctor())
+    for name, outfit in household:
         body, head = Figure(outfit).painted(f"zombie_{name}", outfit, 512)
         write_model(f"zombie_{name}", Node("Body", body + head + teeth(), weigh=weigh), skeleton=bone_nodes())
 
@@ -111,6 +115,10 @@ def build():
         skeleton=bone_nodes(),
         clips=player_clips.clips(),
     )
+
+    # Marit stands on the player's bones and takes the player's clips.
+    body, head = Figure(Nurse()).painted("marit", Nurse(), 512)
+    write_model("marit", Node("Body", body + head + eyes("eyes", 0.02), weigh=weigh), skeleton=bone_nodes())
 
     sprawled = zombie_clips.ON_BACK.but(
         head=(-6, -55, 0), jaw=3, right_hand=(0.52, 0.05, -0.72), left_foot=(-0.3, 0.08, 0.8)
