@@ -162,17 +162,16 @@ void OptionsController::ResetChangedStatus() {
 }
 
 bool OptionsController::ApplyOptions(bool isPC) {
-    // With the on-screen controls no resolutions are listed and the screen's row is hidden; the file's are kept.
-    const engine::Json unlisted = isPC && Resolutions.empty() ? SavedOnDisk() : engine::Json();
     engine::Json sections = engine::Json::Object();
     for (OptionSection& section : ListFor(isPC)) {
         engine::Json values = engine::Json::Object();
         for (OptionObject& option : section.OptionObjects) {
             const std::string prefix = ToLower(option.Prefix);
             if (IsUnlisted(option)) {
+                // Its row is hidden, so what was read or last written stays.
                 option.IsChanged = false;
                 const std::optional<std::string_view> kept =
-                    unlisted[KeyFor(isPC)][ToLower(section.Section)][prefix].AsText();
+                    saved[KeyFor(isPC)][ToLower(section.Section)][prefix].AsText();
                 if (kept) values.Set(prefix, std::string(*kept));
                 continue;
             }
@@ -199,13 +198,6 @@ bool OptionsController::ApplyOptions(bool isPC) {
 bool OptionsController::IsUnlisted(const OptionObject& option) const {
     const bool screen = option.Option == OptionType::Resolution || option.Option == OptionType::Fullscreen;
     return screen && Resolutions.empty();
-}
-
-/// Null when there is no usable file.
-engine::Json OptionsController::SavedOnDisk() const {
-    if (!jsonHandler->FileExist() || !jsonHandler->DeserializeData()) return {};
-    Result<engine::Json> document = jsonHandler->Json();
-    return document ? std::move(*document) : engine::Json();
 }
 
 /// Makes `saved` the handler's pending document.

@@ -99,7 +99,6 @@ private:
     bool ReplaceUnusableValues();
     std::string DefaultOf(const OptionObject& option) const;
     void Stage() const;
-    engine::Json SavedOnDisk() const;
     bool IsUnlisted(const OptionObject& option) const;
 
     bool ApplyFlag(OptionType option, std::optional<bool> on) const;
