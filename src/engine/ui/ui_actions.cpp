@@ -38,9 +38,8 @@ void UiActions::Read() {
 void UiActions::ReadSwipe() {
     constexpr float swipeSpeed = 6;  ///< Pixels in a frame.
     swipeBefore = std::exchange(swipe, Vec2());
-    std::vector<std::pair<int, Vec2>> now;
-    for (const Touch& touch : Devices::Get().Touches()) {
-        now.emplace_back(touch.id, touch.position);
+    const std::span<const Touch> touches = Devices::Get().Touches();
+    for (const Touch& touch : touches) {
         const auto last = std::ranges::find(fingers, touch.id, &std::pair<int, Vec2>::first);
         if (last == fingers.end()) continue;
         const Vec2 moved = touch.position - last->second;
@@ -49,7 +48,9 @@ void UiActions::ReadSwipe() {
         if (swipe == Vec2() && std::abs(along) >= swipeSpeed)
             swipe = across ? Vec2(along > 0 ? 1 : -1, 0) : Vec2(0, along > 0 ? 1 : -1);
     }
-    fingers = std::move(now);
+    // Refilled in its own room, so that a frame of fingers takes no memory.
+    fingers.clear();
+    for (const Touch& touch : touches) fingers.emplace_back(touch.id, touch.position);
 }
 
 Vec2 UiActions::NewlyPressed() const {
