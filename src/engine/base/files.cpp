@@ -90,16 +90,18 @@ Result<std::string> ReadFile(const Path& file) {
 Result<std::string> ReadFile(const Path& file, size_t largest) {
     const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!source.IsOpen()) return Cannot("read", file);
-    const Failure tooLarge{fmt::format("cannot read {}: it is larger than {} bytes", file.string(), largest)};
+    const auto tooLarge = [&] {
+        return Failure{fmt::format("cannot read {}: it is larger than {} bytes", file.string(), largest)};
+    };
     struct stat status {};
-    if (fstat(source.number, &status) == 0 && static_cast<uintmax_t>(status.st_size) > largest) return tooLarge;
+    if (fstat(source.number, &status) == 0 && static_cast<uintmax_t>(status.st_size) > largest) return tooLarge();
     std::string content;
     char buffer[1 << 16];
     while (const ssize_t count = read(source.number, buffer, sizeof buffer)) {
         if (count > 0) {
             content.append(buffer, count);
             // It may grow while it is read.
-            if (content.size() > largest) return tooLarge;
+            if (content.size() > largest) return tooLarge();
         } else if (errno != EINTR) {
             return Cannot("read", file);
         }
