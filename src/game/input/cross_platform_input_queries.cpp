@@ -147,11 +147,11 @@ bool CrossPlatformInput::ServesException(KeyMouse key) const {
 }
 
 bool CrossPlatformInput::ServesException(PadButton button) const {
-    return !UiActions::Reads(button) &&
-           std::ranges::any_of(gamepadScheme.gamepadControls, [&](const GamepadControl& control) {
-               return control.Output == OutputButtonType::Bool && ToDefaultButton(control.GamepadButton) == button &&
-                      std::ranges::count(exceptSuspend, control.ActionName) > 0;
-           });
+    return !UiActions::Reads(button) && std::ranges::any_of(exceptSuspend, [&](const std::string& action) {
+        const GamepadControl* control = FindAction(gamepadScheme.gamepadControls, action);
+        return control && control->Output == OutputButtonType::Bool &&
+               ToDefaultButton(control->GamepadButton) == button;
+    });
 }
 
 bool CrossPlatformInput::GetControlPressedOnce(Component& sender, std::string_view control) {
